@@ -1,0 +1,51 @@
+// The front-end screens as the rest of the game sees them: the stored
+// settings, the main menu, set-up and level codes, high scores and results,
+// the help and information screens.
+#pragma once
+#include <cstdint>
+
+// --- stored settings ---------------------------------------------------------------
+struct Settings {
+    int32_t language;     // Language
+    bool auto_save_code;
+    bool gamepad_enabled; // gamepad messages are handled
+    bool settings_changed;
+};
+extern Settings settings;
+
+void settings_load();
+void settings_save();
+bool settings_dialog_brush_create();
+void settings_dialog_brush_release();
+
+// --- main menu ------------------------------------------------------------------------
+bool menu_init();
+void menu_shutdown();
+void menu_enter();
+void figures_step();
+
+// --- set-up and level codes -----------------------------------------------------------
+void raise_highest_level(int n);
+// Writes the shown form of level code k into a six-character field.
+void level_code_shown(int k, char *field);
+
+// --- high scores and results --------------------------------------------------------------
+bool scores_enter(int32_t score);
+void scores_view();
+void results_enter(int32_t count, int32_t *scores);
+
+// --- help and information screens ---------------------------------------------------------
+void intro_enter();
+void dynasty_enter(int32_t d);
+void victory_enter();
+void closing_enter();
+
+// Fills the handler slots of the front-end modes (app_install_handlers).
+void frontend_install_handlers();
+
+// Calls to screens that are not built yet are recorded here, in order, as
+// "name(arguments)", so that tests can see them.
+void frontend_record(const char *call);
+const char *frontend_recorded(int i); // nullptr past the last
+int frontend_recorded_count();
+void frontend_clear_recorded();

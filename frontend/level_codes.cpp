@@ -1,0 +1,31 @@
+// The fifty level codes.  The table keeps each code in its stored form: the
+// six letters in reverse order, each one character code lower; the shown
+// form reverses them back and raises each letter by one.
+#include "frontend.h"
+
+namespace {
+
+const char stored_codes[50][7] = {
+    "RHATM@", "A@Q@BR", "RHQHRN", "J@MQ@J", "RDADGS",
+    "WMHGOR", "SDKTL@", "QNGS@G", "TRMNGJ", "S@GRDR",
+    "M@HATM", "DKOLDS", "RNQ@GO", "K@CM@R", "XONM@B",
+    "SQDRDC", "DTPQ@A", "RMDMHK", "RQ@CDB", "RQ@SK@",
+    "QDOR@I", "YSQ@TP", "DYMNQA", "QDUKHR", "QDOONB",
+    "MDCKNF", "CDUQ@B", "DAHQBR", "QDHYHU", "SRDHQO",
+    "CK@QDG", "QDGBQ@", "RMDBMH", "WHKDAN", "KOCDIC",
+    "RS@ICT", "STMEDS", "SAGJDM", "SLGJDR", "RTSMNL",
+    "RDRL@Q", "RNGSDR", "RTETGJ", "Q@JMDL", "OSNGLH",
+    "QDLQ@M", "MSDGJ@", "SDIC@V", "RSDPDG", "SDSR@A",
+};
+
+} // namespace
+
+void level_code_shown(int k, char *field)
+{
+    if (k < 0)
+        k = 0;
+    if (k > 49)
+        k = 49;
+    for (int i = 0; i < 6; ++i)
+        field[i] = char(stored_codes[k][5 - i] + 1);
+}

@@ -1,0 +1,16 @@
+// The game screen in every play mode, and the level editor's board screen.
+#pragma once
+
+bool draw_game_screen();
+bool draw_editor_screen();
+bool draw_frame_corners();
+bool draw_banner(const char *text);
+bool draw_two_lines(const char *a, const char *b);
+bool draw_question(const char *text);
+bool draw_player_banner(bool two_lines);
+bool draw_level_intro();
+bool draw_tally();
+bool draw_captions();
+
+// Fills the renderer slots of the play modes and the editor.
+void screen_install_handlers();

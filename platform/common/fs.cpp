@@ -1,0 +1,186 @@
+// Files: reading, and writing through a temporary file that replaces the old
+// one only when everything was written.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "../plat_fs.h"
+#include "backend.h"
+#include "win_internal.h"
+
+namespace {
+
+struct FsSlot {
+    FILE *fp = nullptr;
+    bool writing = false;
+    bool failed = false;
+    std::string path; // final name
+    std::string temp; // temporary name while writing
+};
+
+constexpr int MAX_FILES = 16;
+FsSlot files[MAX_FILES];
+std::string config_dir;
+
+FsFile take_slot()
+{
+    for (int i = 0; i < MAX_FILES; ++i)
+        if (!files[i].fp)
+            return i;
+    return FS_NONE;
+}
+
+bool valid(FsFile f) { return f >= 0 && f < MAX_FILES && files[f].fp; }
+
+} // namespace
+
+FsFile fs_create(const char *path)
+{
+    if (!path || !*path)
+        return FS_NONE;
+    FsFile f = take_slot();
+    if (f == FS_NONE)
+        return FS_NONE;
+    FsSlot &s = files[f];
+    s.path = path;
+    s.temp = s.path + ".tmp" + std::to_string(getpid());
+    s.fp = std::fopen(s.temp.c_str(), "wb");
+    if (!s.fp)
+        return FS_NONE;
+    s.writing = true;
+    s.failed = false;
+    return f;
+}
+
+FsFile fs_open(const char *path)
+{
+    if (!path || !*path)
+        return FS_NONE;
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return FS_NONE;
+    FsFile f = take_slot();
+    if (f == FS_NONE)
+        return FS_NONE;
+    FsSlot &s = files[f];
+    s.fp = std::fopen(path, "rb");
+    if (!s.fp)
+        return FS_NONE;
+    s.path = path;
+    s.temp.clear();
+    s.writing = false;
+    s.failed = false;
+    return f;
+}
+
+bool fs_read(FsFile f, void *buffer, uint32_t bytes, uint32_t *got)
+{
+    if (got)
+        *got = 0;
+    if (!valid(f) || files[f].writing)
+        return false;
+    size_t n = std::fread(buffer, 1, bytes, files[f].fp);
+    if (got)
+        *got = uint32_t(n);
+    return !std::ferror(files[f].fp);
+}
+
+bool fs_write(FsFile f, const void *data, uint32_t bytes)
+{
+    if (!valid(f) || !files[f].writing)
+        return false;
+    if (std::fwrite(data, 1, bytes, files[f].fp) != bytes) {
+        files[f].failed = true;
+        return false;
+    }
+    return true;
+}
+
+int64_t fs_size(FsFile f)
+{
+    if (!valid(f))
+        return -1;
+    struct stat st;
+    if (fstat(fileno(files[f].fp), &st) != 0)
+        return -1;
+    return int64_t(st.st_size);
+}
+
+bool fs_close(FsFile f)
+{
+    if (!valid(f))
+        return false;
+    FsSlot &s = files[f];
+    bool ok = true;
+    if (s.writing) {
+        if (std::fflush(s.fp) != 0 || fsync(fileno(s.fp)) != 0)
+            s.failed = true;
+        if (std::fclose(s.fp) != 0)
+            s.failed = true;
+        if (!s.failed && std::rename(s.temp.c_str(), s.path.c_str()) != 0)
+            s.failed = true;
+        if (s.failed)
+            std::remove(s.temp.c_str());
+        ok = !s.failed;
+    } else {
+        ok = std::fclose(s.fp) == 0;
+    }
+    s = FsSlot{};
+    return ok;
+}
+
+bool fs_delete(const char *path) { return path && std::remove(path) == 0; }
+
+bool fs_exists(const char *path)
+{
+    struct stat st;
+    return path && stat(path, &st) == 0;
+}
+
+int64_t fs_time_now() { return be_calendar_time(); }
+
+bool fs_make_dirs(const char *path)
+{
+    if (!path || !*path)
+        return false;
+    std::string p = path;
+    for (size_t i = 1; i <= p.size(); ++i) {
+        if (i == p.size() || p[i] == '/') {
+            std::string part = p.substr(0, i);
+            if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+                return false;
+        }
+    }
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const char *fs_config_dir()
+{
+    if (const char *own = be_config_dir()) {
+        config_dir = own;
+        return config_dir.c_str();
+    }
+    const char *xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/') {
+        config_dir = std::string(xdg) + "/Lumenfold/Sandmere";
+    } else {
+        const char *home = std::getenv("HOME");
+        config_dir = std::string(home && *home ? home : ".") + "/.config/Lumenfold/Sandmere";
+    }
+    return config_dir.c_str();
+}
+
+void fs_internal_reset()
+{
+    for (FsFile f = 0; f < MAX_FILES; ++f)
+        if (files[f].fp) {
+            std::fclose(files[f].fp);
+            if (files[f].writing)
+                std::remove(files[f].temp.c_str());
+            files[f] = FsSlot{};
+        }
+}

@@ -1,0 +1,106 @@
+// Headless message boxes, surface loss and screenshots.
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <vector>
+#include <zlib.h>
+#include "../common/win_internal.h"
+#include "../plat_dlg.h"
+#include "../plat_vid.h"
+#include "hl.h"
+#include "hl_internal.h"
+
+namespace {
+
+struct HlMisc {
+    std::vector<HlMessageBox> boxes;
+    std::deque<int> answers;
+};
+
+HlMisc misc;
+
+void put32(std::vector<uint8_t> &v, uint32_t x)
+{
+    v.push_back(uint8_t(x >> 24));
+    v.push_back(uint8_t(x >> 16));
+    v.push_back(uint8_t(x >> 8));
+    v.push_back(uint8_t(x));
+}
+
+void chunk(std::vector<uint8_t> &png, const char *type, const std::vector<uint8_t> &data)
+{
+    put32(png, uint32_t(data.size()));
+    size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    uLong crc = crc32(0L, png.data() + start, uInt(png.size() - start));
+    put32(png, uint32_t(crc));
+}
+
+} // namespace
+
+int dlg_message_box(const char *text, const char *caption, uint32_t flags)
+{
+    misc.boxes.push_back({hl_now(), text ? text : "", caption ? caption : "", flags});
+    if (!misc.answers.empty()) {
+        int a = misc.answers.front();
+        misc.answers.pop_front();
+        return a;
+    }
+    return (flags & 0x0F) == DLG_YESNO ? DLG_ID_YES : DLG_ID_OK;
+}
+
+const std::vector<HlMessageBox> &hl_message_boxes() { return misc.boxes; }
+void hl_queue_answer(int button) { misc.answers.push_back(button); }
+
+void hl_video_lose_surfaces() { vid_internal_lose_all(); }
+
+bool hl_screen_rgb(std::vector<uint8_t> *rgb)
+{
+    rgb->assign(800 * 600 * 3, 0);
+    return vid_screen_rgb(rgb->data());
+}
+
+bool hl_write_png(const char *path)
+{
+    int pitch = 0;
+    const uint8_t *front = vid_internal_front(&pitch);
+    if (!front || !path)
+        return false;
+    const VidColour *pal = vid_internal_palette();
+    std::vector<uint8_t> raw;
+    raw.reserve(600 * 801);
+    for (int y = 0; y < 600; ++y) {
+        raw.push_back(0); // filter: none
+        raw.insert(raw.end(), front + y * pitch, front + y * pitch + 800);
+    }
+    uLongf zlen = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> z(zlen);
+    if (compress2(z.data(), &zlen, raw.data(), uLong(raw.size()), 9) != Z_OK)
+        return false;
+    z.resize(zlen);
+
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    put32(ihdr, 800);
+    put32(ihdr, 600);
+    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0}); // 8-bit indexed
+    chunk(png, "IHDR", ihdr);
+    std::vector<uint8_t> plte;
+    for (int i = 0; i < 256; ++i) {
+        plte.push_back(pal[i].r);
+        plte.push_back(pal[i].g);
+        plte.push_back(pal[i].b);
+    }
+    chunk(png, "PLTE", plte);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", {});
+
+    FILE *f = std::fopen(path, "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+void hl_misc_reset() { misc = HlMisc{}; }

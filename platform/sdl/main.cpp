@@ -1,0 +1,4 @@
+// The game's entry point.
+#include "../../app/app.h"
+
+int main() { return app_main(); }

@@ -1,0 +1,45 @@
+# Shared by the scripts: installs missing Debian packages and builds.
+# shellcheck shell=bash
+
+SANDMERE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The packages the build needs.
+SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev
+    libimgui-dev zlib1g-dev fonts-dejavu-core)
+SANDMERE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+
+# Installs the packages that are missing, as root or through sudo.
+need_packages() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "error: packages missing (${missing[*]}) and neither root nor sudo is available" >&2
+            return 1
+        fi
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q || return 1
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
+}
+
+jobs() {
+    local n
+    n=$(nproc 2>/dev/null || echo 2)
+    [ "$n" -gt 8 ] && n=8
+    echo "$n"
+}
+
+# configure_build DIR [cmake options...]
+configure_build() {
+    local dir=$1
+    shift
+    cmake -S "$SANDMERE_ROOT" -B "$dir" "$@" >/dev/null || return 1
+    cmake --build "$dir" -j "$(jobs)" || return 1
+}
