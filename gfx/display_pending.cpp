@@ -4,14 +4,12 @@
 #include "display.h"
 #include "screen.h"
 #include "sheets.h"
-#include "text.h"
 
 Display display;
 const VidColour static_colours[20] = {};
 const int backdrop_resources[10] = {136, 132, 128, 215, 129, 137, 127, 126, 135, 134};
 int32_t backdrop_index = 0;
 VidPalette *intro_palette, *menu_palette, *dynasty_palette, *victory_palette, *game_palettes[10];
-ExampleBoard example_boards[6];
 
 bool display_open()
 {
@@ -68,18 +66,6 @@ bool match_colour(VidSurface *, uint8_t, uint8_t, uint8_t, uint8_t *index) { *in
 bool dib_to_dc(VidSurface *, int, int, int, int, int, int, int) { return true; }
 bool stretch_dib_to_dc(VidSurface *, int, int, int, int, int, int, int, int, int) { return true; }
 int dib_colour_count(int) { return 0; }
-
-bool draw_big_text(int, int, const char *) { return true; }
-bool draw_small_text(int, int, const char *) { return true; }
-bool draw_small_run(int, int, const char *, int, int) { return true; }
-bool draw_tiny_text(int, int, const char *) { return true; }
-bool draw_inline_symbol(char, int, int) { return true; }
-int inline_symbol_width(char) { return 0; }
-bool draw_highlight_bar(int, int, int) { return true; }
-bool draw_paragraphs(const char *) { return true; }
-bool confirm_tick_hit(int, int) { return false; }
-bool confirm_cross_hit(int, int) { return false; }
-bool draw_example_board(int, int, int) { return true; }
 
 bool draw_game_screen() { return display_clear_back(); }
 bool draw_editor_screen() { return display_clear_back(); }
