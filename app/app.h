@@ -118,3 +118,8 @@ void app_shutdown();
 bool app_start_parts();
 void app_stop_parts();
 void app_format_error_code(char *text, int value);
+
+// "MODE_PLAY" and so on, for logs, dumps and scripts; nullptr if unknown.
+const char *app_mode_name(int32_t mode);
+// The mode of a name as app_mode_name writes it; -1 if unknown.
+int32_t app_mode_from_name(const char *name);

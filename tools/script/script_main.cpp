@@ -1,1 +1,248 @@
-int main() { return 0; }
+// sandmere-script: runs the program headless and carries out a script.
+//
+//   sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] SCRIPT
+//
+// SCRIPT is a file, or - for standard input.  Exit code: the program's own
+// (0) when the script ran through, 1 when an `expect` failed, 2 on a script
+// or usage error.  The script format is described in docs/script.md.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+#include "../../app/app.h"
+#include "../../platform/headless/hl.h"
+#include "../../platform/plat_win.h"
+#include "script.h"
+
+namespace {
+
+struct DumpSection {
+    const char *name;
+    void (*dump)(std::string &out);
+};
+
+struct ScriptState {
+    std::vector<const ScriptCommand *> tables;
+    std::vector<DumpSection> dumps;
+    bool running = false;
+    int line = 0;
+    std::string file = "-";
+    bool expect_failed = false;
+};
+
+ScriptState &st()
+{
+    static ScriptState s;
+    return s;
+}
+
+const ScriptCommand *find_command(const std::string &name)
+{
+    for (const ScriptCommand *t : st().tables)
+        for (const ScriptCommand *c = t; c->name; ++c)
+            if (name == c->name)
+                return c;
+    return nullptr;
+}
+
+// Splits a line into words; "double quotes" keep spaces, # starts a comment.
+bool split(const std::string &line, ScriptArgs *out)
+{
+    out->clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        if (i >= line.size() || line[i] == '#')
+            break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"')
+                w += line[i++];
+            if (i >= line.size())
+                return script_error("unterminated quote");
+            ++i;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                w += line[i++];
+        }
+        out->push_back(w);
+    }
+    return true;
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] SCRIPT|-\n\ncommands:\n");
+    for (const ScriptCommand *t : st().tables)
+        for (const ScriptCommand *c = t; c->name; ++c)
+            std::fprintf(stderr, "  %s\n", c->usage);
+}
+
+bool run_script(std::istream &in)
+{
+    std::string line;
+    ScriptArgs args;
+    while (std::getline(in, line)) {
+        ++st().line;
+        if (!split(line, &args))
+            return false;
+        if (args.empty())
+            continue;
+        const ScriptCommand *c = find_command(args[0]);
+        if (!c)
+            return script_error("unknown command '%s'", args[0].c_str());
+        if (!c->run(args))
+            return false;
+        if (!st().running)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
+void script_register_commands(const ScriptCommand *table) { st().tables.push_back(table); }
+
+void script_register_dump(const char *section, void (*dump)(std::string &out))
+{
+    st().dumps.push_back({section, dump});
+}
+
+bool script_running() { return st().running; }
+
+bool script_run_for(uint64_t ms)
+{
+    uint64_t target = hl_now() + ms;
+    hl_set_limit(target);
+    while (st().running) {
+        if (!app_loop_once()) {
+            st().running = false;
+            break;
+        }
+        if (hl_now() >= target && !win_peek_message())
+            break;
+    }
+    return st().running;
+}
+
+bool script_settle() { return script_run_for(0); }
+
+bool script_error(const char *fmt, ...)
+{
+    char buf[512];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    std::fprintf(stderr, "%s:%d: %s\n", st().file.c_str(), st().line, buf);
+    return false;
+}
+
+bool script_int(const std::string &s, long long *out)
+{
+    char *end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 0);
+    if (s.empty() || *end || errno)
+        return script_error("'%s' is not a number", s.c_str());
+    *out = v;
+    return true;
+}
+
+void script_line(std::string &out, const char *key, const std::string &value)
+{
+    out += key;
+    out += ' ';
+    out += value;
+    out += '\n';
+}
+
+void script_line(std::string &out, const char *key, long long value) { script_line(out, key, std::to_string(value)); }
+
+std::string script_dump()
+{
+    std::string out;
+    for (const DumpSection &d : st().dumps) {
+        out += "[" + std::string(d.name) + "]\n";
+        d.dump(out);
+    }
+    return out;
+}
+
+void script_expect_failed() { st().expect_failed = true; }
+
+int main(int argc, char **argv)
+{
+    const char *config = nullptr, *workdir = nullptr, *script = nullptr;
+    long long calendar = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--config" || a == "--workdir" || a == "--calendar") && i + 1 < argc) {
+            const char *v = argv[++i];
+            if (a == "--config")
+                config = v;
+            else if (a == "--workdir")
+                workdir = v;
+            else
+                calendar = std::atoll(v);
+        } else if (a == "--help" || a == "-h") {
+            usage();
+            return 0;
+        } else if (!script) {
+            script = argv[i];
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    if (!script) {
+        usage();
+        return 2;
+    }
+    std::ifstream file;
+    std::istream *in = &std::cin;
+    if (std::strcmp(script, "-") != 0) {
+        file.open(script);
+        if (!file) {
+            std::fprintf(stderr, "sandmere-script: cannot open %s\n", script);
+            return 2;
+        }
+        in = &file;
+        st().file = script;
+    }
+    if (workdir && chdir(workdir) != 0) {
+        std::fprintf(stderr, "sandmere-script: cannot use %s as the working folder\n", workdir);
+        return 2;
+    }
+
+    hl_reset();
+    if (config)
+        hl_set_config_dir(config);
+    if (calendar >= 0)
+        hl_set_calendar(calendar);
+    if (!app_startup()) {
+        std::fprintf(stderr, "sandmere-script: the program did not start\n");
+        return 2;
+    }
+    st().running = true;
+    script_settle();
+    bool ok = run_script(*in);
+    if (st().running) {
+        // The script is over: close the window as the player would.
+        win_post_message(WM_CLOSE, 0, 0);
+        for (int i = 0; i < 600 && script_run_for(1000); ++i) {
+        }
+    }
+    app_shutdown();
+    if (!ok)
+        return 2;
+    if (st().expect_failed)
+        return 1;
+    return app_exit_code();
+}

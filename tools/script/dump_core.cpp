@@ -1,0 +1,117 @@
+// State-dump sections: the frame, the game and its board, the recorded
+// calls of screens not yet built, and the sounds played.
+#include <cstdio>
+#include <cstring>
+#include "../../app/app.h"
+#include "../../frontend/frontend.h"
+#include "../../platform/headless/hl.h"
+#include "../../play/game.h"
+#include "script.h"
+
+namespace {
+
+void dump_frame(std::string &out)
+{
+    const char *m = app_mode_name(screen_mode);
+    script_line(out, "mode", m ? m : std::to_string(screen_mode));
+    script_line(out, "time", (long long)hl_now());
+    script_line(out, "active", app_active ? 1 : 0);
+    script_line(out, "frames", hl_frames_presented());
+}
+
+std::string cell_text(CellPos c)
+{
+    if (cell_is_none(c))
+        return "none";
+    return std::to_string(c.x) + " " + std::to_string(c.y);
+}
+
+void dump_game(std::string &out)
+{
+    static const struct {
+        int32_t value;
+        const char *name;
+    } kinds[] = {{GAME_CAMPAIGN, "campaign"}, {GAME_EDITOR_TEST, "editor"}, {GAME_EXTERNAL, "external"},
+                 {GAME_SOLITAIRE, "solitaire"}, {GAME_ATTRACT, "attract"}},
+      modes[] = {{PLAY_SINGLE, "single"}, {PLAY_BATTLE, "battle"}, {PLAY_RELAY, "relay"}};
+    std::string kind = std::to_string(game.kind), mode = std::to_string(game.player_mode);
+    for (const auto &k : kinds)
+        if (k.value == game.kind)
+            kind = k.name;
+    for (const auto &k : modes)
+        if (k.value == game.player_mode)
+            mode = k.name;
+    script_line(out, "kind", kind);
+    script_line(out, "player_mode", mode);
+    script_line(out, "players", game.player_count);
+    script_line(out, "level", game.level_number);
+    script_line(out, "title", game.record.title[0] ? std::string(game.record.title, strnlen(game.record.title, 28)) : "-");
+    script_line(out, "time_left", game.time_left);
+    script_line(out, "tiles_left", game.tiles_left);
+    script_line(out, "tile_count", game.tile_count);
+    script_line(out, "current_player", game.current_player);
+    script_line(out, "players_in_game", game.players_in_game);
+    for (int i = 0; i < game.player_count && i < 4; ++i) {
+        const PlayerState &p = game.players[i];
+        char key[16], val[96];
+        std::snprintf(key, sizeof key, "player%d", i + 1);
+        std::snprintf(val, sizeof val, "score %d lives %d owls %d curses %d in_game %d", p.score, p.lives, p.owls, p.curses,
+                      p.in_game ? 1 : 0);
+        script_line(out, key, val);
+    }
+    for (int i = 0; i < 2; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "selection%d", i);
+        script_line(out, key, cell_text(game.pointers[i].selection));
+        std::snprintf(key, sizeof key, "curse_armed%d", i);
+        script_line(out, key, game.pointers[i].curse_armed ? 1 : 0);
+    }
+    script_line(out, "pair_shown", game.pair_shown ? 1 : 0);
+    script_line(out, "curse_running", game.curse_running ? 1 : 0);
+    script_line(out, "pull_moving", game.pull_moving.load() ? 1 : 0);
+    script_line(out, "tally_step", game.tally_step);
+    script_line(out, "tally_done", game.tally_done ? 1 : 0);
+}
+
+void dump_board(std::string &out)
+{
+    for (int y = 0; y < BOARD_ROWS; ++y) {
+        std::string row;
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            if (x)
+                row += ' ';
+            row += std::to_string(game.board.cell[cell_index(x, y)]);
+        }
+        char key[16];
+        std::snprintf(key, sizeof key, "row%02d", y);
+        script_line(out, key, row);
+    }
+}
+
+void dump_calls(std::string &out)
+{
+    for (int i = 0; i < frontend_recorded_count(); ++i)
+        script_line(out, "call", frontend_recorded(i));
+}
+
+void dump_sounds(std::string &out)
+{
+    for (const HlSoundEvent &e : hl_sound_log())
+        if (e.what != "create" && e.what != "release") {
+            char v[64];
+            std::snprintf(v, sizeof v, "%llu %s %d", (unsigned long long)e.time, e.what.c_str(), e.buffer);
+            script_line(out, "sound", v);
+        }
+}
+
+void register_dumps()
+{
+    script_register_dump("frame", dump_frame);
+    script_register_dump("game", dump_game);
+    script_register_dump("board", dump_board);
+    script_register_dump("calls", dump_calls);
+    script_register_dump("sounds", dump_sounds);
+}
+SCRIPT_REGISTER(register_dumps)
+
+} // namespace
