@@ -1,5 +1,7 @@
 // Resource lookup over the table that the build generates from assets/.
 #include <cstring>
+#include <string>
+#include <vector>
 #include "../plat_res.h"
 
 struct ResEntryGen {
@@ -14,10 +16,41 @@ extern const int res_table_gen_count;
 // The headless backend may hide a resource to test the failure paths.
 bool be_resource_hidden(const char *type, int number);
 
+namespace {
+
+// Resources put in place by tests, found before the program's own.
+struct ResOverride {
+    std::string type;
+    int number;
+    std::vector<uint8_t> bytes;
+};
+std::vector<ResOverride> overrides;
+
+} // namespace
+
+void res_internal_override(const char *type, int number, const uint8_t *data, uint32_t size)
+{
+    for (size_t i = 0; i < overrides.size(); ++i)
+        if (overrides[i].type == type && overrides[i].number == number) {
+            overrides.erase(overrides.begin() + long(i));
+            break;
+        }
+    if (data)
+        overrides.push_back({type, number, std::vector<uint8_t>(data, data + size)});
+}
+
+void res_internal_reset() { overrides.clear(); }
+
 bool res_find(const char *type, int number, const uint8_t **data, uint32_t *size)
 {
     if (!type || be_resource_hidden(type, number))
         return false;
+    for (const ResOverride &o : overrides)
+        if (o.number == number && o.type == type) {
+            *data = o.bytes.data();
+            *size = uint32_t(o.bytes.size());
+            return true;
+        }
     for (int i = 0; i < res_table_gen_count; ++i) {
         const ResEntryGen &e = res_table_gen[i];
         if (e.number == number && std::strcmp(e.type, type) == 0) {

@@ -21,3 +21,7 @@ void vid_internal_lose_all();
 void reg_internal_reset();
 // Shared file state (fs.cpp).
 void fs_internal_reset();
+
+// Resources put in place by tests (res.cpp): data nullptr removes one.
+void res_internal_override(const char *type, int number, const uint8_t *data, uint32_t size);
+void res_internal_reset();

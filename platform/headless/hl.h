@@ -56,6 +56,9 @@ bool hl_active();
 void hl_set_calendar(int64_t seconds);
 void hl_set_config_dir(const char *dir); // nullptr: a private folder in /tmp
 void hl_hide_resource(const char *type, int number, bool hidden = true);
+// A resource that tests put in place of (or beside) the program's own;
+// nullptr data removes it.  hl_reset removes all.
+void hl_set_resource(const char *type, int number, const uint8_t *data, uint32_t size);
 
 // --- display ------------------------------------------------------------------
 // Makes display step n fail (0..5), or an off-screen surface of that size.

@@ -432,6 +432,11 @@ void hl_hide_resource(const char *type, int number, bool hidden)
         hl.hidden.emplace_back(type, number);
 }
 
+void hl_set_resource(const char *type, int number, const uint8_t *data, uint32_t size)
+{
+    res_internal_override(type, number, data, size);
+}
+
 void hl_video_fail_step(int step) { hl.fail_step = step; }
 
 void hl_video_fail_surface(int width, int height)
@@ -449,6 +454,7 @@ void hl_reset()
     reg_internal_reset();
     win_internal_reset();
     vid_internal_reset();
+    res_internal_reset();
     hl_core_reset();
     hl_sound_reset();
     hl_misc_reset();

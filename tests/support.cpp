@@ -1,0 +1,49 @@
+#include "support.h"
+#include <cstring>
+#include "../app/app.h"
+#include "../editor/editor.h"
+#include "../frontend/frontend.h"
+#include "../platform/headless/hl.h"
+#include "../platform/plat_win.h"
+#include "../play/game.h"
+
+void test_reset()
+{
+    hl_reset();
+    app_clear_handlers();
+    game_state_clear();
+    std::memset(&editor, 0, sizeof editor);
+    frontend_clear_recorded();
+    settings = Settings{0, false, false, false};
+    screen_mode = MODE_MAIN_MENU;
+    win_create("Sandmere", app_window_proc);
+    app_active = true;
+    first_activation = false;
+    hl_activate(true);
+    test_settle();
+}
+
+void test_install_real_handlers() { app_install_handlers(); }
+
+void test_run(uint64_t ms)
+{
+    uint64_t target = hl_now() + ms;
+    hl_set_limit(target);
+    for (;;) {
+        if (!app_loop_once())
+            break;
+        if (hl_now() >= target && !win_peek_message())
+            break;
+    }
+}
+
+void test_settle() { test_run(0); }
+
+int test_recorded(const char *prefix)
+{
+    int n = 0;
+    for (int i = 0; i < frontend_recorded_count(); ++i)
+        if (std::strncmp(frontend_recorded(i), prefix, std::strlen(prefix)) == 0)
+            ++n;
+    return n;
+}
