@@ -1,0 +1,96 @@
+// Start-up: the numbered error messages, the order of the program's parts
+// and the single instance; the error-number formatting.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include "../app/app.h"
+#include "../platform/headless/hl.h"
+#include "../platform/plat_win.h"
+#include "../text/catalogue.h"
+#include "support.h"
+
+namespace {
+
+TEST(ErrorCode, WritesThreeDigitsIntoTheFirstRunOfThreeStars)
+{
+    struct Case {
+        const char *text;
+        int value;
+        const char *want;
+    } cases[] = {
+        {"Error #***.", 7, "Error #007."},
+        {"Error #***.", 0, "Error #000."},
+        {"Error #***.", 1234, "Error #999."},
+        {"Error #***.", -5, "Error #000."},
+        {"Error #***.", 42, "Error #042."},
+        {"No stars here.", 3, "No stars here."},
+        {"Two ** only.", 3, "Two ** only."},
+        {"First * then ***.", 3, "First * then ***."}, // only the first star counts
+        {"", 3, ""},
+    };
+    for (const Case &c : cases) {
+        char buf[64];
+        std::strcpy(buf, c.text);
+        app_format_error_code(buf, c.value);
+        EXPECT_STREQ(buf, c.want) << c.text << " " << c.value;
+    }
+}
+
+TEST(ErrorCode, LooksNoFurtherThan256Characters)
+{
+    std::string t(300, 'x');
+    t.replace(280, 3, "***");
+    std::string before = t;
+    app_format_error_code(t.data(), 5);
+    EXPECT_EQ(t, before);
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hl_reset();
+        app_clear_handlers();
+    }
+    std::string last_box()
+    {
+        const auto &boxes = hl_message_boxes();
+        return boxes.empty() ? "" : boxes.back().text;
+    }
+};
+
+TEST_F(Startup, DisplayFailureShowsTheStepAndReleasesEverything)
+{
+    hl_video_fail_step(2);
+    EXPECT_FALSE(app_startup());
+    ASSERT_EQ(hl_message_boxes().size(), 1u);
+    EXPECT_NE(last_box().find("Error #002."), std::string::npos) << last_box();
+    EXPECT_NE(last_box().find("DirectDraw initialisation failed!"), std::string::npos);
+    EXPECT_EQ(hl_message_boxes().back().caption, "Sandmere");
+    EXPECT_FALSE(win_exists());
+    EXPECT_FALSE(hl_priority_high());
+}
+
+TEST_F(Startup, SuccessfulStartLeavesTheWindowActiveAtHighPriority)
+{
+    ASSERT_TRUE(app_startup());
+    EXPECT_TRUE(hl_message_boxes().empty());
+    EXPECT_TRUE(win_exists());
+    // The window counts as active once shown.
+    while (win_peek_message()) {
+        WinMsg m;
+        win_get_message(&m);
+        win_dispatch_message(&m);
+    }
+    EXPECT_TRUE(app_active);
+    EXPECT_TRUE(hl_priority_high());
+    // Alt+F4 closes through WM_CLOSE and WM_DESTROY with exit code 0.
+    win_post_message(WM_CLOSE, 0, 0);
+    while (app_loop_once()) {
+    }
+    EXPECT_EQ(app_exit_code(), 0);
+    app_shutdown();
+    EXPECT_FALSE(hl_priority_high());
+}
+
+} // namespace
