@@ -3,12 +3,24 @@
 #include "../app/app.h"
 #include "../editor/editor.h"
 #include "../frontend/frontend.h"
+#include "../gfx/display.h"
+#include "../gfx/sheets.h"
+#include "../sound/sound.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
 #include "../play/game.h"
 
+void test_release_program()
+{
+    // Let go of what the program holds before the platform forgets it.
+    resources_release();
+    display_close();
+    sound_close();
+}
+
 void test_reset()
 {
+    test_release_program();
     hl_reset();
     app_clear_handlers();
     game_state_clear();

@@ -6,6 +6,9 @@
 // slots, the game state, the editor state, the recorded calls and the frame
 // state; the program counts as active and past its first activation.
 void test_reset();
+// Releases the display, pictures and sound the program holds (before a
+// platform reset).
+void test_release_program();
 // Installs the real handlers of every screen (after test_reset).
 void test_install_real_handlers();
 // Runs the message loop for ms of virtual time (messages, timers, tickers).

@@ -249,6 +249,11 @@ protected:
         palette = vid_create_palette(pal);
         ASSERT_EQ(vid_attach_palette(primary, palette), VID_OK);
     }
+    void TearDown() override
+    {
+        vid_release_palette(palette);
+        Platform::TearDown();
+    }
     VidSurface *primary = nullptr, *back = nullptr;
     VidPalette *palette = nullptr;
 

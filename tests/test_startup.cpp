@@ -49,9 +49,11 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        test_release_program();
         hl_reset();
         app_clear_handlers();
     }
+    void TearDown() override { test_release_program(); }
     std::string last_box()
     {
         const auto &boxes = hl_message_boxes();
