@@ -32,3 +32,24 @@ struct ExampleBoard {
 };
 extern ExampleBoard example_boards[6];
 bool draw_example_board(int board, int x, int y);
+
+// The line layout of a help text, worked out without drawing: what
+// draw_paragraphs draws.  The text area starts at x 100 and is 600 wide;
+// lines are laid out while their bar position is above 440.
+struct ParagraphLine {
+    int start;       // offset of the line's first character in the text
+    int length;      // characters drawn (a ~ and its letter count as two)
+    int width;       // the scanned width (spaces at 10)
+    int space_width; // spaces are drawn this wide (justified lines)
+    int x, text_y;   // where draw_small_run starts
+    int bar_y;       // the line's bar position
+    bool bar;        // a title line: centred on a highlight bar
+};
+// Every line moves the bar position down by at least 23 pixels.
+constexpr int PARAGRAPH_MAX_LINES = 16;
+struct ParagraphLayout {
+    int count;
+    ParagraphLine lines[PARAGRAPH_MAX_LINES];
+    bool complete; // every character of the text was laid out
+};
+void layout_paragraphs(const char *text, ParagraphLayout *out);

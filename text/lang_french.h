@@ -1,0 +1,227 @@
+// French texts.  Bitmap-font texts are capitals without accents; dialog
+// and message-box texts are Windows-1252.
+#pragma once
+#include "catalogue_tables.h"
+
+inline constexpr LanguageTexts french_texts = {
+    .dialog = {
+        "&Annuler",
+        "Meilleur mot de passe actuel : ******",
+        "Langue",
+        "Mot de passe",
+        "Enregistrer et charger automatiquement le meilleur mot de passe.",
+        "&Enregistrer",
+        "&Charger",
+        "Erreur syst\xE8me.",
+        "Aucun meilleur mot de passe trouv\xE9.",
+        "Mot de passe enregistr\xE9.",
+        "Le mot de passe d\xE9j\xE0 enregistr\xE9 est meilleur.",
+        "Manette",
+        "Activer la manette ou le joystick",
+        "Calibrez votre manette dans :@@(Windows) Param\xE8tres / Panneau de configuration / Contr\xF4leurs de jeu / Propri\xE9t\xE9s",
+    },
+    .menu = {
+        "",
+        "$$$$NOUVELLE PARTIE",
+        "$$$$CONTINUER LA PARTIE",
+        "$$$$EDITEUR DE NIVEAUX",
+        "$$$$COMMENT JOUER",
+        "",
+        "$$$$PLUS...",
+        "$$$$OPTIONS",
+        "$$$$AIDE DE L'EDITEUR",
+        "$$$$QUITTER LE JEU",
+        "QUITTER LE JEU?",
+        "DUEL $$ CONTRE $$",
+        "RELAIS $",
+        "COMMANDES:",
+        "ENTREZ UN MOT DE PASSE:",
+        "ENTREZ UN MOT DE PASSE",
+        "OU UN NIVEAU DE 1 A **:",
+        "OU CLIQUEZ AVEC $$$$",
+        "POUR JOUER LE NIVEAU **",
+        "              ",
+        "$$$$UN JOUEUR",
+        "$$$$MULTIJOUEUR",
+        "$$$$NIVEAUX SANDMERE",
+        "$$$$NIVEAUX SOLITAIRE",
+        "$$$$NIVEAUX EXTERNES",
+        "DIFFICULTE:",
+        "$$$$ESCLAVE",
+        "$$$$SOLDAT",
+        "$$$$GRAND PRETRE",
+        "$$$$PHARAON",
+        "   1UP:",
+        "   2UP:",
+        "   3UP:",
+        "   4UP:",
+    },
+    .screen = {
+        "IMPASSE!",
+        "PAUSE",
+        "TEMPS ECOULE!",
+        "RETOUR A L'EDITEUR?",
+        "TERMINER LA PARTIE?",
+        "REJOUER CE NIVEAU?",
+        "JETEZ UN SORT $$$ !",
+        "RESOLVEZ LES ENIGMES",
+        "POUR LIBERER SANDMERE!",
+        "",
+        "",
+        "   JOUEUR *",
+        "PARTIE TERMINEE",
+        "NIVEAU **",
+        "NIVEAU DE L'EDITEUR:",
+        "NIVEAU EXTERNE:",
+        "SOLITAIRE:",
+        "NIVEAU TERMINE!",
+        "BONUS: TEMPS RESTANT [******",
+        "BONUS: AIDES INUTILISEES [******",
+        "BONUS: SORTS INUTILISES [******",
+        "BONUS DE NIVEAU TERMINE: ******",
+        "VIE SUPPLEMENTAIRE GAGNEE",
+        "MOT DE PASSE: ******",
+        "JOUEUR * BONUS: AIDES INUTILISEES [******",
+        "JOUEUR * BONUS: SORTS INUTILISES [******",
+        "JOUEUR *: VIE SUPPLEMENTAIRE GAGNEE",
+        "VOICI LA",
+        "DYNASTIE ***",
+        "DERNIERE DYNASTIE",
+        "FELICITATIONS!",
+        "SANDMERE",
+        "EST DELIVRE.",
+        "OFFREZ-VOUS DONC",
+        "DES OEUFS AU PLAT.",
+        "MEILLEURS SCORES",
+        "NOUVEAU RECORD",
+        " ",
+    },
+    .editor = {
+        "SANS TITRE",
+        with_nuls("Tableaux Sandmere (*.lev)\0*.lev\0Tous les fichiers (*.*)\0*.*\0"),
+        "Sans titre",
+        "\xC9" "diteur de niveaux",
+        "Impossible d'ouvrir le fichier.",
+        "Impossible d'enregistrer le fichier.",
+        "Attention : des tuiles n'ont pas de paire sur le plateau. Le niveau n'a peut-\xEAtre pas de solution.",
+        "Aucune tuile sur le plateau.",
+        "Jouer un niveau externe",
+        "Enregistrer les modifications de '*********************",
+        "Retirer toutes les tuiles ?",
+        "Niveau",
+        "&Nouveau",
+        "&Ouvrir",
+        "&Enregistrer",
+        "Enregistrer &sous...",
+        "&Jouer",
+        "Propri\xE9t\xE9s",
+        "Titre",
+        "Temps (1 joueur)",
+        "Temps (duel)",
+        "Temps (relais)",
+        "Sorts",
+        "M\xE9&langer",
+        "Fen\xEAtre de dialogue",
+        "&Quitter",
+        "&Aide",
+        "&Fermer",
+        "A&nnuler",
+    },
+    .caption = {
+        "JOUEUR",
+        "(CLIC: PAUSE)",
+        "TROUVER UNE PAIRE",
+        "(PUIS UNE TUILE)",
+        "SCORE",
+        "VIES",
+        "TEMPS",
+        "CLIC: JETER UN SORT",
+        "CLIC:",
+        "(CLIC: REJOUER)",
+        "(CLIC: QUITTER)",
+        "APPUYEZ SUR F1 POUR VOIR CES AIDES",
+        "CLIQUEZ SUR DEUX TUILES PAREILLES",
+        "PAIRES",
+        "JOUEUR DEUX",
+        "JOUEUR UN",
+        " ",
+    },
+    .help = {
+        // 0
+        "L'HISTOIRE" HELP_BAR
+        "SANDMERE, JADIS UN DIEU FIER, EST TOMBE EN DISGRACE. SON FRERE, "
+        "LE DIEU SOLEIL, L'A MAUDIT ET ENSEVELI SOUS LE SABLE.#"
+        "POUR LEVER LA MALEDICTION, CONQUEREZ TOUTES LES DYNASTIES DU "
+        "REGNE DU DIEU SOLEIL. UNE DYNASTIE TOMBE QUAND SES 7 ENIGMES "
+        "SACREES SONT RESOLUES.",
+        // 1
+        "LE JEU" HELP_BAR
+        "LE JEU PRINCIPAL VOUS MENE A TRAVERS 50 NIVEAUX DE PLUS EN PLUS "
+        "DIFFICILES, SEUL OU EN EQUIPE JUSQU'A QUATRE.#"
+        "POUR VOUS ENTRAINER, IL Y A LES NIVEAUX SOLITAIRE, CREES AU "
+        "HASARD A CHAQUE PARTIE.",
+        // 2
+        "LES REGLES" HELP_BAR
+        "VIDEZ LE PLATEAU EN RETIRANT DES PAIRES DE TUILES IDENTIQUES. "
+        "DEUX TUILES VONT ENSEMBLE SI UNE LIGNE IMAGINAIRE A 2 ANGLES "
+        "DROITS AU PLUS PEUT LES RELIER EN NE PASSANT QUE PAR DES CASES "
+        "VIDES.#"
+        "~C%",
+        // 3
+        "OISEAUX ET TETES VONT AVEC TOUTE TUILE DE LEUR FAMILLE:#"
+        "~B%%"
+        "LES QUATRE PAIRES DE SERPENTS ROUGES SE RESSEMBLENT, MAIS CHAQUE "
+        "SERPENT NE VA QU'AVEC SON JUMEAU:#"
+        "~S%",
+        // 4
+        "VOS POUVOIRS SPECIAUX SONT LIMITES.#"
+        "LA CHOUETTE ~O TROUVE UNE PAIRE ET LA SELECTIONNE POUR VOUS.#"
+        "LE SYMBOLE D'IONIS ~I SUIVI D'UN CLIC SUR UNE TUILE JETTE UN SORT "
+        "QUI FAIT DISPARAITRE CETTE TUILE.",
+        // 5
+        "LES MURS ~W BLOQUENT LES LIGNES ET NE PEUVENT PAS ETRE RETIRES.#"
+        "LES FLEURS ~U ~R ~D ~L AGISSENT COMME DES MURS. APRES CHAQUE "
+        "PAIRE RETIREE, ELLES ATTIRENT LES TUILES DEVANT ELLES DANS LA "
+        "DIRECTION OU ELLES POINTENT.#"
+        "LE SYMBOLE DU TEMPS ~H MET LE JEU EN PAUSE.",
+        // 6
+        "TOUCHES DE COMMANDE" HELP_BAR
+        "AVEC L'OPTION ~A, LES FLECHES DEPLACENT LE CURSEUR, ET ENTREE, "
+        "INSER OU ESPACE CHOISISSENT UNE TUILE.#"
+        "AVEC L'OPTION ~K, LES TOUCHES A, D, W ET S DEPLACENT LE CURSEUR, "
+        "ET G OU TAB CHOISISSENT UNE TUILE.",
+        // 7
+        "RACCOURCIS" HELP_BAR
+        "I: IONIS, COMME UN CLIC SUR ~I#^"
+        "O: CHOUETTE ~O#^"
+        "P: PAUSE ~H#^"
+        "U: RECOMMENCER LE NIVEAU#^"
+        "F1: TEXTES D'AIDE#^"
+        "ECHAP: QUITTER LA PARTIE#"
+        "BOUTONS DE LA MANETTE" HELP_BAR
+        "A OU D: CHOISIR#^"
+        "B: ~I       C: ~O",
+        // 8
+        "STRATEGIES" HELP_BAR
+        "RETIRER LES TUILES DANS LE MAUVAIS ORDRE PEUT BLOQUER UN PLATEAU "
+        "QUI CONTIENT AU MOINS DEUX PAIRES DE LA MEME TUILE:#"
+        "~X#^"
+        "                 >             IMPASSE!",
+        // 9
+        "REFLECHISSEZ DONC AVANT DE RETIRER UNE PAIRE. TOUS LES NIVEAUX "
+        "ONT UNE SOLUTION, ET VOICI CELLE DE L'EXEMPLE EN TROIS ETAPES:#"
+        "~Z#^"
+        "             >                  >",
+        // 10
+        "CREDITS" HELP_BAR
+        "TEXTES ET CONCEPTION%^"
+        "MIRELA OKONKWO ~P%%"
+        "PRODUCTION%^"
+        "JONAS TREVELYAN ~E%%"
+        "UN JEU LUMENFOLD%",
+        // 11
+        "@",
+    },
+    .confirm_key = 'O',
+    .editor_keys = "NOESJCDMFT",
+};

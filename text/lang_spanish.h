@@ -1,0 +1,226 @@
+// Spanish texts.  Bitmap-font texts are capitals without accents; dialog
+// and message-box texts are Windows-1252.
+#pragma once
+#include "catalogue_tables.h"
+
+inline constexpr LanguageTexts spanish_texts = {
+    .dialog = {
+        "&Cancelar",
+        "Contrase\xF1" "a m\xE1s alta actual: ******",
+        "Idioma",
+        "Contrase\xF1" "a",
+        "Guardar y cargar autom\xE1ticamente la contrase\xF1" "a m\xE1s alta.",
+        "&Guardar",
+        "&Cargar",
+        "Error del sistema.",
+        "No se ha encontrado ninguna contrase\xF1" "a m\xE1s alta.",
+        "Contrase\xF1" "a guardada.",
+        "La contrase\xF1" "a ya guardada es m\xE1s alta.",
+        "Mando",
+        "Activar mando o joystick",
+        "Calibre su mando en:@@(Windows) Configuraci\xF3n / Panel de control / Dispositivos de juego / Propiedades",
+    },
+    .menu = {
+        "",
+        "$$$$NUEVA PARTIDA",
+        "$$$$CONTINUAR PARTIDA",
+        "$$$$EDITOR DE NIVELES",
+        "$$$$COMO JUGAR",
+        "",
+        "$$$$MAS...",
+        "$$$$OPCIONES",
+        "$$$$AYUDA DEL EDITOR",
+        "$$$$SALIR DEL JUEGO",
+        "SALIR DEL JUEGO?",
+        "DUELO $$ CONTRA $$",
+        "RELEVOS $",
+        "CONTROLES:",
+        "ESCRIBE UNA CONTRASENA:",
+        "ESCRIBE UNA CONTRASENA",
+        "O UN NIVEL DEL 1 AL **:",
+        "O PULSA EL BOTON $$$$",
+        "PARA JUGAR EL NIVEL **",
+        "              ",
+        "$$$$UN JUGADOR",
+        "$$$$MULTIJUGADOR",
+        "$$$$NIVELES DE SANDMERE",
+        "$$$$NIVELES DE SOLITARIO",
+        "$$$$NIVELES EXTERNOS",
+        "DIFICULTAD:",
+        "$$$$ESCLAVO",
+        "$$$$SOLDADO",
+        "$$$$SUMO SACERDOTE",
+        "$$$$FARAON",
+        "   1UP:",
+        "   2UP:",
+        "   3UP:",
+        "   4UP:",
+    },
+    .screen = {
+        "SIN SALIDA!",
+        "PAUSA",
+        "TIEMPO AGOTADO!",
+        "VOLVER AL EDITOR?",
+        "TERMINAR LA PARTIDA?",
+        "REINICIAR EL NIVEL?",
+        "ECHA UNA MALDICION $$$ !",
+        "RESUELVE LOS ACERTIJOS",
+        "Y LIBERA A SANDMERE!",
+        "",
+        "",
+        "   JUGADOR *",
+        "FIN DE LA PARTIDA",
+        "NIVEL **",
+        "NIVEL DEL EDITOR:",
+        "NIVEL EXTERNO:",
+        "SOLITARIO:",
+        "NIVEL COMPLETADO!",
+        "BONO: TIEMPO RESTANTE [******",
+        "BONO: AYUDAS SIN USAR [******",
+        "BONO: MALDICIONES SIN USAR [******",
+        "BONO POR NIVEL COMPLETADO: ******",
+        "GANAS UNA VIDA EXTRA",
+        "CONTRASENA: ******",
+        "JUGADOR *: AYUDAS SIN USAR [******",
+        "JUGADOR *: MALDICIONES SIN USAR [******",
+        "JUGADOR *: GANA UNA VIDA EXTRA",
+        "HACIA LA",
+        "DINASTIA ***",
+        "ULTIMA DINASTIA",
+        "ENHORABUENA!",
+        "SANDMERE",
+        "HA SIDO LIBERADO.",
+        "AHORA TOMA UNOS",
+        "HUEVOS CON TOSTADAS.",
+        "MEJORES PUNTUACIONES",
+        "NUEVO RECORD",
+        " ",
+    },
+    .editor = {
+        "SIN TITULO",
+        with_nuls("Tableros Sandmere (*.lev)\0*.lev\0Todos archivos (*.*)\0*.*\0"),
+        "Sin titulo",
+        "Editor de niveles",
+        "No se ha podido abrir el archivo.",
+        "No se ha podido guardar el archivo.",
+        "Atenci\xF3n: hay fichas sin pareja en el tablero. Puede que el nivel no tenga soluci\xF3n.",
+        "No hay fichas en el tablero.",
+        "Jugar nivel externo",
+        "\xBFGuardar los cambios de '*********************",
+        "\xBFQuitar todas las fichas?",
+        "Nivel",
+        "&Nuevo",
+        "&Abrir",
+        "&Guardar",
+        "Guardar &como...",
+        "&Jugar",
+        "Propiedades",
+        "T\xEDtulo",
+        "Tiempo (1 jugador)",
+        "Tiempo (duelo)",
+        "Tiempo (relevos)",
+        "Maldiciones",
+        "&Mezclar",
+        "Ventana de di\xE1logo",
+        "&Salir",
+        "A&yuda",
+        "C&errar",
+        "Cancela&r",
+    },
+    .caption = {
+        "JUGADOR",
+        "(CLIC: PAUSA)",
+        "BUSCAR PAREJA",
+        "(Y LUEGO UNA FICHA)",
+        "PUNTOS",
+        "VIDAS",
+        "TIEMPO",
+        "CLIC PARA MALDECIR",
+        "CLIC PARA",
+        "(CLIC: REINICIAR)",
+        "(CLIC: SALIR)",
+        "PULSA F1 PARA VER ESTAS AYUDAS",
+        "HAZ CLIC EN FICHAS IGUALES",
+        "PAREJAS",
+        "JUGADOR DOS",
+        "JUGADOR UNO",
+        " ",
+    },
+    .help = {
+        // 0
+        "LA HISTORIA" HELP_BAR
+        "SANDMERE, UN DIOS ORGULLOSO, CAYO EN DESGRACIA. SU HERMANO, EL "
+        "DIOS DEL SOL, LO MALDIJO Y LO ENTERRO EN LA ARENA.#"
+        "PARA ROMPER LA MALDICION, CONQUISTA TODAS LAS DINASTIAS DEL "
+        "REINADO DEL DIOS DEL SOL. CADA DINASTIA CAE AL RESOLVER SUS 7 "
+        "ACERTIJOS SAGRADOS.",
+        // 1
+        "EL JUEGO" HELP_BAR
+        "EN EL JUEGO PRINCIPAL HAY 50 NIVELES CADA VEZ MAS DIFICILES. "
+        "JUEGA SOLO O EN EQUIPO DE HASTA CUATRO.#"
+        "LOS NIVELES DE SOLITARIO SIRVEN PARA PRACTICAR: SE CREAN AL AZAR "
+        "CADA VEZ QUE JUEGAS.",
+        // 2
+        "LAS REGLAS" HELP_BAR
+        "LIMPIA EL TABLERO QUITANDO PAREJAS DE FICHAS IGUALES. DOS FICHAS "
+        "FORMAN PAREJA SI LAS PUEDE UNIR UNA LINEA IMAGINARIA CON 2 "
+        "ANGULOS RECTOS COMO MAXIMO QUE SOLO PASE POR CASILLAS VACIAS.#"
+        "~C%",
+        // 3
+        "LAS AVES Y LAS CABEZAS CASAN CON TODA SU FAMILIA:#"
+        "~B%%"
+        "LAS SERPIENTES ROJAS FORMAN CUATRO PAREJAS MUY PARECIDAS, PERO "
+        "CADA UNA SOLO CASA CON SU GEMELA:#"
+        "~S%",
+        // 4
+        "TUS PODERES ESPECIALES SON LIMITADOS.#"
+        "EL BUHO ~O ENCUENTRA UNA PAREJA Y LA SELECCIONA POR TI.#"
+        "EL SIMBOLO DE IONIS ~I SEGUIDO DE UN CLIC EN UNA FICHA LANZA UNA "
+        "MALDICION QUE ELIMINA ESA FICHA.",
+        // 5
+        "LOS MUROS ~W BLOQUEAN LAS LINEAS Y NO SE PUEDEN QUITAR.#"
+        "LAS FLORES ~U ~R ~D ~L ACTUAN COMO MUROS. TRAS CADA PAREJA "
+        "QUITADA ATRAEN LAS FICHAS QUE TIENEN DELANTE EN LA DIRECCION A LA "
+        "QUE APUNTAN.#"
+        "EL SIMBOLO DEL TIEMPO ~H DETIENE EL JUEGO.",
+        // 6
+        "TECLAS DE CONTROL" HELP_BAR
+        "CON LA OPCION ~A LAS FLECHAS MUEVEN EL CURSOR, Y ENTER, INSERT O "
+        "ESPACIO SELECCIONAN UNA FICHA.#"
+        "CON LA OPCION ~K LAS TECLAS A, D, W Y S MUEVEN EL CURSOR, Y G O "
+        "TAB SELECCIONAN UNA FICHA.",
+        // 7
+        "ATAJOS DE TECLADO" HELP_BAR
+        "I: IONIS, IGUAL QUE PULSAR ~I#^"
+        "O: BUHO ~O#^"
+        "P: PAUSA ~H#^"
+        "U: REINICIAR EL NIVEL ACTUAL#^"
+        "F1: TEXTOS DE AYUDA#^"
+        "ESC: TERMINAR LA PARTIDA#"
+        "BOTONES DEL MANDO" HELP_BAR
+        "A O D: SELECCIONAR#^"
+        "B: ~I       C: ~O",
+        // 8
+        "ESTRATEGIAS" HELP_BAR
+        "QUITAR FICHAS EN EL ORDEN EQUIVOCADO PUEDE BLOQUEAR UN TABLERO "
+        "CON DOS O MAS PAREJAS DE LA MISMA FICHA:#"
+        "~X#^"
+        "                 >             SIN SALIDA!",
+        // 9
+        "ASI QUE PIENSA ANTES DE QUITAR UNA PAREJA. TODOS LOS NIVELES SE "
+        "PUEDEN RESOLVER. ESTA ES LA SOLUCION DEL EJEMPLO EN TRES PASOS:#"
+        "~Z#^"
+        "             >                  >",
+        // 10
+        "CREDITOS" HELP_BAR
+        "GUION Y DISENO%^"
+        "MIRELA OKONKWO ~P%%"
+        "PRODUCCION%^"
+        "JONAS TREVELYAN ~E%%"
+        "UN JUEGO DE LUMENFOLD%",
+        // 11
+        "@",
+    },
+    .confirm_key = 'S',
+    .editor_keys = "NAGCJHDMFB",
+};
