@@ -78,6 +78,13 @@ void input_gamepad_move(uint32_t position, int pad);
 void input_gamepad_button(uint32_t buttons, int pad);
 bool input_gamepad_repeat(uint32_t timer);
 
+// Keyboard steps from cell centre to cell centre and into the button bar
+// (clamped to the pointer's clip, and moving the mouse when it follows).
+void pointer_step_left(int p);
+void pointer_step_right(int p);
+void pointer_step_down(int p);
+void pointer_step_up(int p);
+
 // --- gamepads ------------------------------------------------------------------------
 int32_t gamepad_controls_present();
 void gamepad_capture_play();
@@ -87,3 +94,19 @@ void gamepad_capture_plain();
 
 // Fills the play input slots (app_install_handlers).
 void input_install_handlers();
+
+// The play actions the handlers above lead to.  They go through this table
+// so that a test can see which action a key, click or button reached; the
+// game itself never changes it.
+struct InputActions {
+    void (*select_at_pointer)(int p);
+    void (*arm_curse)(int p);
+    void (*use_owl)(int p);
+    void (*pause)();
+    void (*ask_end)();
+    void (*ask_restart)();
+    void (*finish_animations)();
+};
+extern InputActions input_actions;
+// The table as the game uses it (the play flow's own operations).
+extern const InputActions INPUT_PLAY_ACTIONS;

@@ -26,8 +26,44 @@ enum SoundId : int32_t {
 };
 constexpr int SOUND_IDS = 19;
 
+struct AudBuffer;
+
+// The most copies any sound has: how often it may overlap itself.
+constexpr int SOUND_MAX_COPIES = 3;
+
+// One sound: its samples (inside the WAVE resource, which stays for the
+// whole run so that lost buffers can be refilled) and its copies.
+struct SoundObject {
+    const uint8_t *data;
+    uint32_t size;
+    int32_t copies;  // 0: not made
+    int32_t current; // the copy used last
+    AudBuffer *buffers[SOUND_MAX_COPIES];
+};
+
+// The fixed data of every SoundId: its WAVE resource and its copy count.
+extern const int sound_resources[SOUND_IDS];
+extern const int sound_copies[SOUND_IDS];
+
+// True while the sound device is open; without it every request is ignored.
+extern bool sound_device;
+// Made at start-up, kept until shutdown; a ticker may stop a sound, so
+// nothing here changes between the two except `current`, on the window
+// thread.
+extern SoundObject sound_objects[SOUND_IDS];
+
 bool sound_open();
 void sound_close();
 void sound_play(int32_t id);
 void sound_loop(int32_t id);
+// Stops every copy and rewinds it.  Safe from the dynasty reveal's ticker
+// thread: it changes nothing of ours.
 void sound_stop(int32_t id);
+
+// The steps of sound_open, for tests.
+bool sound_object_create(SoundObject *object, int resource, int copies);
+void sound_object_destroy(SoundObject *object);
+AudBuffer *sound_buffer_create(int resource);
+bool sound_buffer_fill(AudBuffer *buffer, const uint8_t *data, uint32_t size);
+// The copy that is to play next, or nullptr when none is free.
+AudBuffer *sound_object_free_copy(SoundObject *object);
