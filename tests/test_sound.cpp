@@ -212,7 +212,10 @@ TEST(SoundDevice, BadWaveResourceFailsTheOpen)
     for (const Case &c : cases) {
         test_reset();
         test_put_sounds();
-        hl_set_resource("WAVE", sound_resources[c.id], c.image.empty() ? nullptr : c.image.data(), uint32_t(c.image.size()));
+        if (c.image.empty())
+            hl_hide_resource("WAVE", sound_resources[c.id]);
+        else
+            hl_set_resource("WAVE", sound_resources[c.id], c.image.data(), uint32_t(c.image.size()));
         EXPECT_FALSE(sound_open()) << c.name;
         sound_close();
         EXPECT_EQ(log_count("release"), log_count("create")) << c.name;
