@@ -180,20 +180,51 @@ inline std::vector<uint8_t> texture(int i)
 
 inline void put(int number, const std::vector<uint8_t> &d) { hl_set_resource("BITMAP", number, d.data(), uint32_t(d.size())); }
 
+inline const int *texture_numbers()
+{
+    static const int n[10] = {136, 132, 128, 215, 129, 137, 127, 126, 135, 134};
+    return n;
+}
+
+// The synthetic picture of resource `number` (empty for other numbers).
+inline std::vector<uint8_t> picture(int number)
+{
+    for (int i = 0; i < 10; ++i)
+        if (texture_numbers()[i] == number)
+            return texture(i);
+    switch (number) {
+    case 107:
+        return dib_build(256, 483, 4, atlas_colours(), atlas_pixel);
+    case 116:
+        return dib_build(683, 132, 4, panel_colours(), panel_pixel);
+    case 154:
+        return dib_build(300, 40, 4, pointer_colours(), pointer_pixel);
+    case 153:
+        return dib_build(752, 83, 4, {{0, 0, 0}, {250, 220, 120}}, [](int, int y) { return y == 41 ? 0 : 1; });
+    case 103:
+        return dib_build(768, 520, 8, ramp(200, menu_colour), [](int x, int y) { return (x + y) % 200; });
+    case 149:
+        return dib_build(768, 520, 8, ramp(200, dynasty_colour), [](int x, int y) { return (x + y) % 200; });
+    case 155:
+        return dib_build(341, 196, 8, ramp(128, victory_colour), [](int x, int y) { return (x + 2 * y) % 128; });
+    case 240:
+        return dib_build(530, 125, 8, ramp(256, logo_colour), [](int x, int y) { return (x + y) % 256; });
+    default:
+        return {};
+    }
+}
+
+inline const int *all_numbers()
+{
+    static const int n[18] = {240, 103, 149, 116, 107, 154, 153, 155, 136, 132, 128, 215, 129, 137, 127, 126, 135, 134};
+    return n;
+}
+
 // Puts all eighteen pictures in place.
 inline void put_all()
 {
-    static const int textures[10] = {136, 132, 128, 215, 129, 137, 127, 126, 135, 134};
-    put(107, dib_build(256, 483, 4, atlas_colours(), atlas_pixel));
-    put(116, dib_build(683, 132, 4, panel_colours(), panel_pixel));
-    put(154, dib_build(300, 40, 4, pointer_colours(), pointer_pixel));
-    put(153, dib_build(752, 83, 4, {{0, 0, 0}, {250, 220, 120}}, [](int, int y) { return y == 41 ? 0 : 1; }));
-    for (int i = 0; i < 10; ++i)
-        put(textures[i], texture(i));
-    put(103, dib_build(768, 520, 8, ramp(200, menu_colour), [](int x, int y) { return (x + y) % 200; }));
-    put(149, dib_build(768, 520, 8, ramp(200, dynasty_colour), [](int x, int y) { return (x + y) % 200; }));
-    put(155, dib_build(341, 196, 8, ramp(128, victory_colour), [](int x, int y) { return (x + 2 * y) % 128; }));
-    put(240, dib_build(530, 125, 8, ramp(256, logo_colour), [](int x, int y) { return (x + y) % 256; }));
+    for (int i = 0; i < 18; ++i)
+        put(all_numbers()[i], picture(all_numbers()[i]));
 }
 
 } // namespace pics
