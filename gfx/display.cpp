@@ -22,14 +22,14 @@ constexpr int DIALOG_FRAME_TRIES = 25;
 // the redraw does not start a second recovery inside the first.
 bool restoring = false;
 
-struct SheetSpec {
+struct SheetPlan {
     VidSurface **slot;
     int w, h;
     int step;
 };
 
 // Creation order and the start-up step number reported for each sheet.
-const SheetSpec sheet_specs[] = {
+const SheetPlan sheet_plans[] = {
     {&display.panel_sheet, 683, 132, 5},   {&display.big_font_sheet, 752, 83, 6},
     {&display.backdrop_sheet, 128, 128, 6}, {&display.scene_sheet, 768, 520, 7},
     {&display.pointer_sheet, 300, 40, 8},
@@ -88,7 +88,7 @@ bool display_open()
 
 bool display_create_sheets()
 {
-    for (const SheetSpec &s : sheet_specs) {
+    for (const SheetPlan &s : sheet_plans) {
         display.init_step = s.step;
         *s.slot = vid_create_surface(s.w, s.h);
         if (!*s.slot)
