@@ -14,6 +14,7 @@
 #include "../platform/plat_win.h"
 #include "../play/game.h"
 #include "../tests/gfx_pictures.h"
+#include "../text/catalogue.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void start_display()
         return;
     started = true;
     hl_reset();
+    catalogue_init();
     win_create("Sandmere", app_window_proc);
     pics::put_all();
     if (!display_open() || !resources_load() || !display_create_sheets())

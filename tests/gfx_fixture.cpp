@@ -2,6 +2,7 @@
 #include "../app/app.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
+#include "../text/catalogue.h"
 #include "support.h"
 
 void gfx_start(int32_t mode)
@@ -10,6 +11,7 @@ void gfx_start(int32_t mode)
     // only forget it.
     test_reset();
     display = Display{};
+    catalogue_init();
     pics::put_all();
     ASSERT_TRUE(display_open());
     ASSERT_TRUE(resources_load());

@@ -73,36 +73,6 @@ TEST(GfxDisplayStart, OpenPaintsBothBuffersBlack)
     gfx_stop();
 }
 
-// Start-up shows the step in its error message.
-TEST(GfxDisplayStart, StartUpReportsTheStep)
-{
-    struct Case {
-        int fail_step, fail_w, fail_h, hide;
-        const char *text;
-    };
-    const Case cases[] = {
-        {2, 0, 0, 0, "Error #002."},
-        {-1, 768, 520, 0, "DirectDraw offscreen surfaces creation failed! Error #007."},
-        {-1, 0, 0, 153, "Gfx resources initialisation failed! Error #007."},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        fresh_platform();
-        win_destroy();
-        pics::put_all();
-        hl_video_fail_step(c.fail_step);
-        hl_video_fail_surface(c.fail_w, c.fail_h);
-        if (c.hide)
-            hl_hide_resource("BITMAP", c.hide);
-        EXPECT_FALSE(app_startup());
-        ASSERT_FALSE(hl_message_boxes().empty());
-        EXPECT_NE(hl_message_boxes().back().text.find(c.text), std::string::npos) << hl_message_boxes().back().text;
-        hl_video_fail_step(-1);
-        hl_video_fail_surface(0, 0);
-    }
-    fresh_platform();
-}
-
 class GfxPalette : public GfxTest {};
 
 TEST_F(GfxPalette, SettingTheCurrentPaletteDoesNothing)

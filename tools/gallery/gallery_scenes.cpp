@@ -78,8 +78,8 @@ void begin_game(int32_t kind, int32_t player_mode, int players, int level)
     gallery_load_level(level);
     game.time_left = game.record.time_single;
     for (int p = 0; p < 4; ++p)
-        game.players[p] = {1250 * (level + p), player_mode == PLAY_RELAY ? 4 : 3, player_mode == PLAY_BATTLE ? 0 : 5,
-                           2, p < players};
+        game.players[p] = {1250 * (level + p), player_mode == PLAY_RELAY ? 4 : 3,
+                           player_mode == PLAY_BATTLE ? 0 : player_mode == PLAY_RELAY ? 3 : 5, 2, p < players};
     set_backdrop_index(kind == GAME_CAMPAIGN ? level_background(level) : kind == GAME_SOLITAIRE ? 9 : 7);
     pointer_place_for_game();
 }
@@ -203,26 +203,24 @@ void paused()
     play_pointers(MODE_PAUSED);
 }
 
-void ask_end()
+void ask(int32_t mode)
 {
     paused();
-    screen_mode = MODE_CONFIRM_END;
+    screen_mode = mode;
     pointer_show_question();
+    pointer_set(0, 465, 280); // where the play flow puts it for a question
 }
-
-void ask_restart()
-{
-    paused();
-    screen_mode = MODE_CONFIRM_RESTART;
-    pointer_show_question();
-}
+void ask_end() { ask(MODE_CONFIRM_END); }
+void ask_restart() { ask(MODE_CONFIRM_RESTART); }
 
 void bonus_count()
 {
     begin_game(GAME_CAMPAIGN, PLAY_SINGLE, 1, 40);
     std::memset(game.board.cell, 0, sizeof game.board.cell);
-    for (int y = 3; y <= 6; ++y)
-        set_cell(8, y, TILE_WALL);
+    for (int y = 3; y <= 8; ++y) {
+        set_cell(3, y, TILE_WALL);
+        set_cell(20, y, TILE_WALL);
+    }
     game.tiles_left = 0;
     game.time_left = 94;
     game.tally_step = 1;
