@@ -1,14 +1,17 @@
 // The game screen and the editor screen, checked pixel by pixel against
 // the synthetic atlas: every atlas region has its own colour.
 #include <cstring>
+#include <string>
 #include <vector>
 #include "../app/app.h"
 #include "../editor/editor.h"
+#include "../frontend/frontend.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
 #include "../play/game.h"
+#include "../text/catalogue.h"
 #include "gfx_fixture.h"
 
 namespace {
@@ -396,4 +399,68 @@ TEST_F(GfxEditorScreen, TheFirstTileOfAPageShiftsTheStrip)
     EXPECT_EQ(back_pixel(96 + 16 * 3 + 9, 538), tile_rgb(44)); // tiles of page 1
     EXPECT_EQ(back_pixel(100, 528), backdrop7(100, 528));     // pressed, without a dark line
     EXPECT_EQ(back_pixel(100, 535), tile_rgb(41));
+}
+
+// Numbers written into the catalogue's texts before they are drawn.  These
+// need the catalogue's real rows; with empty stand-in texts there is
+// nothing to write into.
+class GfxScreenTexts : public GfxScreen {
+protected:
+    void SetUp() override
+    {
+        GfxScreen::SetUp();
+        if (!screen_text(18) || !*screen_text(18))
+            GTEST_SKIP() << "the catalogue's texts are not built";
+    }
+    std::string field(int row, int pos, int n) { return std::string(screen_text(row) + pos, size_t(n)); }
+};
+
+TEST_F(GfxScreenTexts, TallyAmountsAreRightAlignedWithoutLeadingZeros)
+{
+    struct Case {
+        int step, amount;
+        const char *shown;
+    };
+    const Case cases[] = {{1, 2350, "@@2350"}, {2, 0, "@@@@@@"}, {3, 999999, "999999"}, {4, 7, "@@@@@7"}};
+    screen_mode = MODE_LEVEL_COMPLETE;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        game.tally_step = c.step;
+        game.tally_amount = c.amount;
+        render();
+        EXPECT_EQ(field(17 + c.step, layout().bonus_digits_pos[c.step], 6), c.shown);
+    }
+}
+
+TEST_F(GfxScreenTexts, TallyNamesThePlayerAndShowsTheNextLevelsCode)
+{
+    screen_mode = MODE_LEVEL_COMPLETE;
+    game.player_mode = PLAY_RELAY;
+    game.current_player = 2;
+    game.tally_step = 7;
+    game.tally_amount = 40;
+    render();
+    EXPECT_EQ(screen_text(24)[layout().bonus_player_pos[7]], '3');
+    game.tally_step = 6;
+    game.level_number = 12;
+    render();
+    char code[7] = {};
+    level_code_shown(11, code);
+    EXPECT_EQ(field(23, layout().bonus_digits_pos[6], 6), code);
+}
+
+TEST_F(GfxScreenTexts, BannersCarryTheNumbers)
+{
+    screen_mode = MODE_NEXT_PLAYER;
+    game.player_mode = PLAY_RELAY;
+    game.current_player = 1;
+    render();
+    EXPECT_EQ(screen_text(11)[layout().player_number_pos], '2');
+    screen_mode = MODE_LEVEL_INTRO;
+    game.level_number = 7;
+    render();
+    EXPECT_EQ(field(13, layout().level_number_pos, 2), "7@");
+    game.level_number = 23;
+    render();
+    EXPECT_EQ(field(13, layout().level_number_pos, 2), "23");
 }
