@@ -1,0 +1,173 @@
+// Frames of the game screen and the editor screen, drawn and converted for
+// presenting (800 x 600 palette indices to 32-bit pixels, as the real
+// backend does), and a palette change with its sheet reload; each beside a
+// plain copy of the same number of bytes, measured in the same run.
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+#include "../app/app.h"
+#include "../editor/editor.h"
+#include "../gfx/display.h"
+#include "../gfx/screen.h"
+#include "../gfx/sheets.h"
+#include "../platform/headless/hl.h"
+#include "../platform/plat_win.h"
+#include "../play/game.h"
+#include "../tests/gfx_pictures.h"
+#include "../text/catalogue.h"
+
+namespace {
+
+constexpr size_t SCREEN = 800 * 600;
+
+bool started = false;
+
+void start_display()
+{
+    if (started)
+        return;
+    started = true;
+    hl_reset();
+    catalogue_init();
+    win_create("Sandmere", app_window_proc);
+    pics::put_all();
+    if (!display_open() || !resources_load() || !display_create_sheets())
+        std::abort();
+}
+
+void enter(int32_t mode, int backdrop)
+{
+    start_display();
+    screen_mode = mode;
+    set_backdrop_index(backdrop);
+    display_set_palette(nullptr);
+    apply_backdrop_palette();
+}
+
+// The heaviest board: every playing-field cell a tile, a pair line round
+// the whole frame, both selections, the pair's frames, a vanishing curse,
+// a whole row sliding, and a full panel.
+void heaviest_game()
+{
+    game_state_clear();
+    game.kind = GAME_CAMPAIGN;
+    game.player_mode = PLAY_SINGLE;
+    for (int x = 1; x <= 22; ++x)
+        for (int y = 1; y <= 10; ++y)
+            game.board.cell[cell_index(x, y)] = 1 + (x * 3 + y * 7) % 80;
+    for (int x = 1; x <= 22; ++x) {
+        game.board.cell[cell_index(x, 0)] = TILE_LINE_HORIZONTAL;
+        game.board.cell[cell_index(x, 11)] = TILE_LINE_HORIZONTAL;
+    }
+    for (int y = 1; y <= 10; ++y) {
+        game.board.cell[cell_index(0, y)] = TILE_LINE_VERTICAL;
+        game.board.cell[cell_index(23, y)] = TILE_LINE_VERTICAL;
+    }
+    game.board.cell[cell_index(0, 0)] = TILE_CORNER_EAST_SOUTH;
+    game.board.cell[cell_index(23, 0)] = TILE_CORNER_WEST_SOUTH;
+    game.board.cell[cell_index(0, 11)] = TILE_CORNER_EAST_NORTH;
+    game.board.cell[cell_index(23, 11)] = TILE_CORNER_WEST_NORTH;
+    game.pointers[0].selection = {3, 3};
+    game.pointers[1].selection = {9, 4};
+    game.pair_shown = true;
+    game.pair_a = {1, 1};
+    game.pair_b = {22, 10};
+    game.curse_running = true;
+    game.curse_cell = {12, 7};
+    game.curse_frame = 1;
+    game.board.cell[cell_index(22, 5)] = TILE_EMPTY; // the gap the row slides into
+    game.pull_tail = {1, 5};
+    game.pull_head = {21, 5};
+    game.pull_step_x = 1;
+    game.pull_offset_x = 16;
+    game.pull_moving = true;
+    game.time_left = 321;
+    game.players[0] = {987654, 5, 5, 6, true};
+    enter(MODE_PLAY, 3);
+}
+
+void busy_editor()
+{
+    game_state_clear();
+    std::memset(&editor, 0, sizeof editor);
+    for (int x = 0; x < 24; ++x)
+        for (int y = 0; y < 12; ++y)
+            editor.level.cells[cell_index(x, y)] = (x + y) % 3 ? 1 + (x * 5 + y) % 40 : 0;
+    editor_recount();
+    editor.chosen_code = 7;
+    editor.highlight = true;
+    enter(MODE_EDITOR, 7);
+}
+
+// What the real backend does with a flipped frame: every palette index
+// through the palette to a 32-bit pixel.
+void convert_front(std::vector<uint32_t> &out)
+{
+    VidColour pal[256];
+    vid_palette_get(display_palette(), 0, 256, pal);
+    uint32_t lut[256];
+    for (int i = 0; i < 256; ++i)
+        lut[i] = 0xFF000000u | uint32_t(pal[i].r) << 16 | uint32_t(pal[i].g) << 8 | pal[i].b;
+    uint8_t *p = nullptr;
+    int pitch = 0;
+    if (vid_lock(display.primary, &p, &pitch) != VID_OK)
+        std::abort();
+    for (size_t i = 0; i < SCREEN; ++i)
+        out[i] = lut[p[i]];
+    vid_unlock(display.primary);
+}
+
+void frame_loop(benchmark::State &state, bool (*render)())
+{
+    std::vector<uint32_t> out(SCREEN);
+    for (auto _ : state) {
+        if (!render() || !display_present())
+            state.SkipWithError("a drawing step failed");
+        convert_front(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_game_screen_heaviest(benchmark::State &state)
+{
+    heaviest_game();
+    frame_loop(state, draw_game_screen);
+}
+
+void BM_editor_screen(benchmark::State &state)
+{
+    busy_editor();
+    frame_loop(state, draw_editor_screen);
+}
+
+void BM_palette_change_with_reload(benchmark::State &state)
+{
+    enter(MODE_PLAY, 0);
+    int k = 0;
+    for (auto _ : state) {
+        k = 1 - k;
+        if (!display_set_palette(game_palettes[k]))
+            state.SkipWithError("the sheets did not reload");
+    }
+}
+
+void copy_loop(benchmark::State &state, size_t bytes)
+{
+    std::vector<uint8_t> a(bytes, 1), b(bytes);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), bytes);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_memcpy_frame_8bit(benchmark::State &state) { copy_loop(state, SCREEN); }
+void BM_memcpy_frame_32bit(benchmark::State &state) { copy_loop(state, SCREEN * 4); }
+
+} // namespace
+
+BENCHMARK(BM_memcpy_frame_8bit);
+BENCHMARK(BM_memcpy_frame_32bit);
+BENCHMARK(BM_game_screen_heaviest);
+BENCHMARK(BM_editor_screen);
+BENCHMARK(BM_palette_change_with_reload);

@@ -1,0 +1,179 @@
+// The display device: start-up step numbers, palette changes, recovery of
+// lost surfaces and the dialog bracket.
+#include <cstring>
+#include <string>
+#include <vector>
+#include "../app/app.h"
+#include "../gfx/display.h"
+#include "../gfx/screen.h"
+#include "../gfx/sheets.h"
+#include "../input/input.h"
+#include "../platform/headless/hl.h"
+#include "../play/game.h"
+#include "gfx_fixture.h"
+#include "support.h"
+
+namespace {
+
+void fresh_platform()
+{
+    gfx_stop();
+    test_reset();
+    display = Display{};
+}
+
+} // namespace
+
+TEST(GfxDisplayStart, OpenRecordsTheFailingStep)
+{
+    for (int step = 0; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        fresh_platform();
+        hl_video_fail_step(step);
+        EXPECT_FALSE(display_open());
+        EXPECT_EQ(display_init_step(), step);
+        display_close(); // releases only what was made
+        EXPECT_EQ(display.primary, nullptr);
+    }
+    hl_video_fail_step(-1);
+    gfx_stop();
+}
+
+TEST(GfxDisplayStart, SheetsRecordTheirStepNumbers)
+{
+    struct Case {
+        int w, h, step;
+    };
+    const Case cases[] = {{683, 132, 5}, {752, 83, 6}, {128, 128, 6}, {768, 520, 7}, {300, 40, 8}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w);
+        fresh_platform();
+        ASSERT_TRUE(display_open());
+        hl_video_fail_surface(c.w, c.h);
+        EXPECT_FALSE(display_create_sheets());
+        EXPECT_EQ(display_init_step(), c.step);
+        hl_video_fail_surface(0, 0);
+        display_close();
+    }
+    gfx_stop();
+}
+
+TEST(GfxDisplayStart, OpenPaintsBothBuffersBlack)
+{
+    fresh_platform();
+    ASSERT_TRUE(display_open());
+    uint8_t *p = nullptr;
+    int pitch = 0;
+    for (VidSurface *s : {display.primary, display.back}) {
+        ASSERT_EQ(vid_lock(s, &p, &pitch), VID_OK);
+        EXPECT_EQ(p[0], 0);
+        EXPECT_EQ(p[599 * pitch + 799], 0);
+        vid_unlock(s);
+    }
+    gfx_stop();
+}
+
+class GfxPalette : public GfxTest {};
+
+TEST_F(GfxPalette, SettingTheCurrentPaletteDoesNothing)
+{
+    // A picture on the front buffer and a scribble on a sheet.
+    ASSERT_TRUE(blit_opaque(100, 100, 32, 40, display.scene_sheet, 0, 43));
+    ASSERT_TRUE(display_present());
+    uint32_t shown = front_pixel(110, 110);
+    ASSERT_NE(shown, 0u);
+    uint8_t *p = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(vid_lock(display.scene_sheet, &p, &pitch), VID_OK);
+    p[43 * pitch + 10] = 0;
+    vid_unlock(display.scene_sheet);
+
+    EXPECT_TRUE(display_set_palette(game_palettes[0]));
+    EXPECT_EQ(front_pixel(110, 110), shown);                   // not cleared
+    EXPECT_EQ(sheet_pixel(display.scene_sheet, 10, 43), 0u);    // not reloaded
+
+    EXPECT_TRUE(display_set_palette(game_palettes[1]));
+    EXPECT_EQ(display_palette(), game_palettes[1]);
+    EXPECT_EQ(front_pixel(110, 110), 0u);                       // cleared
+    EXPECT_EQ(sheet_pixel(display.scene_sheet, 10, 43), atlas_rgb(pics::T_LIGHT)); // reloaded
+}
+
+class GfxRecovery : public GfxTest {
+protected:
+    void SetUp() override
+    {
+        GfxTest::SetUp();
+        screen_install_handlers();
+        game.player_mode = PLAY_SINGLE;
+        for (int x = 3; x < 9; ++x)
+            for (int y = 2; y < 6; ++y)
+                game.board.cell[cell_index(x, y)] = 1 + (x * 7 + y) % 80;
+        game.board.cell[cell_index(10, 3)] = TILE_WALL;
+        game.board.cell[cell_index(11, 3)] = TILE_WALL;
+        game.board.cell[cell_index(12, 5)] = TILE_FLOWER_LEFT;
+        game.time_left = 123;
+        game.players[0] = {4560, 3, 2, 1, true};
+    }
+    std::vector<uint8_t> frame()
+    {
+        std::vector<uint8_t> rgb;
+        EXPECT_TRUE(draw_game_screen());
+        EXPECT_TRUE(display_present());
+        EXPECT_TRUE(hl_screen_rgb(&rgb));
+        return rgb;
+    }
+};
+
+TEST_F(GfxRecovery, LostSurfacesFoundByABlitAreRestoredAndTheNextFrameIsTheSame)
+{
+    std::vector<uint8_t> before = frame();
+    hl_video_lose_surfaces();
+    EXPECT_FALSE(draw_game_screen()); // the blit that met the loss fails the frame
+    EXPECT_FALSE(vid_is_lost(display.scene_sheet));
+    EXPECT_TRUE(frame() == before);
+}
+
+TEST_F(GfxRecovery, LostSurfacesFoundByTheFlipAreRestoredToo)
+{
+    std::vector<uint8_t> before = frame();
+    ASSERT_TRUE(draw_game_screen());
+    hl_video_lose_surfaces();
+    EXPECT_FALSE(display_present());
+    EXPECT_FALSE(vid_is_lost(display.primary));
+    EXPECT_TRUE(frame() == before);
+}
+
+TEST_F(GfxRecovery, ALostBackBufferDoesNotHoldTheFrameBack)
+{
+    hl_video_lose_surfaces();
+    EXPECT_TRUE(display_frame_ready());
+}
+
+TEST_F(GfxRecovery, DialogsNeverWaitForAFlipThatNeverComes)
+{
+    // Frames are off: no flip ever finishes.  The dialog still opens over
+    // the picture on screen, with both pages showing it.
+    std::vector<uint8_t> before = frame();
+    pointer_visible = true;
+    display_begin_dialog();
+    EXPECT_FALSE(pointer_visible);
+    std::vector<uint8_t> shown;
+    ASSERT_TRUE(hl_screen_rgb(&shown));
+    EXPECT_TRUE(shown == before);
+    EXPECT_EQ(back_pixel(200, 200), front_pixel(200, 200));
+    EXPECT_EQ(back_pixel(700, 540), front_pixel(700, 540));
+    display_end_dialog();
+}
+
+TEST_F(GfxRecovery, DialogDrawsAFreshFrameWhenAFlipCanBeMade)
+{
+    std::vector<uint8_t> before = frame();
+    game.time_left = 45; // the frame under the dialog shows the new time
+    hl_set_frames(true, 40);
+    display_begin_dialog();
+    std::vector<uint8_t> shown;
+    ASSERT_TRUE(hl_screen_rgb(&shown));
+    EXPECT_FALSE(shown == before);
+    display_end_dialog();
+    hl_set_frames(false);
+}
