@@ -125,4 +125,4 @@ BENCHMARK(BM_whole_board_walk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+

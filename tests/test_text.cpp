@@ -7,6 +7,10 @@
 #include "gfx/text.h"
 #include "platform/headless/hl.h"
 #include "platform/plat_vid.h"
+#include "gfx_fixture.h"
+
+// Drawing needs the sheets: a display with the synthetic pictures.
+class TextDrawing : public GfxTest {};
 
 TEST(TextGlyphs, GlyphIndex)
 {
@@ -47,7 +51,7 @@ TEST(TextGlyphs, Widths)
     EXPECT_EQ(big_text_width(""), 0);
 }
 
-TEST(TextGlyphs, DrawingNothingSucceeds)
+TEST_F(TextDrawing, DrawingNothingSucceeds)
 {
     EXPECT_TRUE(draw_big_text(0, 0, ""));
     EXPECT_TRUE(draw_small_text(0, 0, ""));
@@ -71,7 +75,7 @@ TEST(TextSymbols, Widths)
         EXPECT_EQ(inline_symbol_width(c.letter), c.width) << c.letter;
 }
 
-TEST(TextSymbols, SingleTilePicturesSetTheirTile)
+TEST_F(TextDrawing, SingleTilePicturesSetTheirTile)
 {
     ASSERT_TRUE(draw_inline_symbol('P', 100, 100));
     EXPECT_EQ(example_boards[3].cells[0], 77);
@@ -252,27 +256,10 @@ TEST(TextPrompt, TickAndCrossHits)
 
 namespace {
 
-// A display with a back buffer and a palette holding the bar's colours.
-class HighlightBar : public ::testing::Test {
+// A display with the sheets; the pointer sheet's colours hold the bar's.
+class HighlightBar : public GfxTest {
 protected:
-    void SetUp() override
-    {
-        hl_reset();
-        ASSERT_TRUE(display_open());
-        VidColour entries[256] = {};
-        entries[1] = {108, 108, 221, 0};
-        entries[2] = {29, 29, 114, 0};
-        palette = vid_create_palette(entries);
-        ASSERT_EQ(vid_attach_palette(display.primary, palette), VID_OK);
-    }
-    void TearDown() override
-    {
-        display_close();
-        vid_release_palette(palette);
-        hl_reset();
-    }
     uint32_t pixel(int x, int y) { return vid_dc_get_pixel(display_back_buffer(), x, y); }
-    VidPalette *palette = nullptr;
 };
 
 } // namespace
@@ -281,15 +268,17 @@ TEST_F(HighlightBar, FillsALightRimAroundADarkMiddle)
 {
     const uint32_t light = vid_rgb(108, 108, 221), dark = vid_rgb(29, 29, 114), none = vid_rgb(0, 0, 0);
     // A row of the menu: text at (81, 377), 100 wide.  The rectangles run
-    // from x 76 to 186 and y 370 to 407 (the dark part 373 to 404).
+    // from x 76 to 186 and y 370 to 407 (the dark part 373 to 404); the caps
+    // cover x 60..75 and 186..201, and nothing is drawn beyond them.
+    ASSERT_TRUE(display_clear_back());
     ASSERT_TRUE(draw_highlight_bar(65, 337, 100));
     const struct {
         int x, y;
         uint32_t colour;
     } cases[] = {
         {76, 370, light}, {186, 407, light}, {100, 372, light}, {100, 405, light},
-        {76, 373, dark},  {186, 404, dark},  {130, 390, dark},
-        {75, 390, none},  {187, 390, none},  {100, 369, none},  {100, 408, none},
+        {77, 373, dark},  {185, 404, dark},  {130, 390, dark},
+        {59, 390, none},  {202, 390, none},  {100, 369, none},  {100, 408, none},
     };
     for (const auto &c : cases)
         EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
