@@ -6,6 +6,7 @@
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../sound/sound.h"
+#include "../text/catalogue.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
 #include "../play/game.h"
@@ -22,6 +23,7 @@ void test_reset()
 {
     test_release_program();
     hl_reset();
+    catalogue_init();
     app_clear_handlers();
     game_state_clear();
     std::memset(&editor, 0, sizeof editor);
