@@ -11,6 +11,7 @@
 #include "../platform/plat_win.h"
 #include "../play/play.h"
 #include "frontend.h"
+#include "frontend_internal.h"
 
 Settings settings = {0, false, false, false};
 
@@ -73,7 +74,7 @@ void menu_shutdown() {}
 void menu_enter()
 {
     record("menu_enter");
-    screen_mode = MODE_MAIN_MENU;
+    interim_menu_enter();
 }
 
 void figures_step() { record("figures_step"); }
@@ -127,4 +128,4 @@ void closing_enter()
     win_post_message(WM_CLOSE, 0, 0);
 }
 
-void frontend_install_handlers() {}
+void frontend_install_handlers() { interim_menu_install(); }
