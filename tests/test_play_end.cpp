@@ -155,6 +155,15 @@ TEST_F(PlayEnd, BonusLinesComeAtTheirPeriods)
     EXPECT_FALSE(win_timer_running(TIMER_TALLY_STEP));
 }
 
+TEST_F(PlayEnd, NoTimeLeftStartsTheCountWithTheOwls)
+{
+    play_start_playing(GAME_EXTERNAL, PLAY_SINGLE, 1, one_pair());
+    finish_with(0, 0, 2, 0);
+    test_run(500);
+    EXPECT_EQ(game.tally_step, 2);
+    EXPECT_EQ(game.players[0].score, 10 + 250);
+}
+
 TEST_F(PlayEnd, EditorTestCountGivesNothingAndWaitsForAClick)
 {
     play_start_playing(GAME_EDITOR_TEST, PLAY_SINGLE, 1, one_pair(100, 10, 80, 2));

@@ -143,6 +143,20 @@ TEST_F(PlayFlow, ClockTimeOutCostsALifeAndTheLevelRestartsAsLoaded)
     EXPECT_TRUE(win_timer_running(TIMER_CLOCK));
 }
 
+TEST_F(PlayFlow, TheLastPairFoundInTheLastSecondCompletesTheLevel)
+{
+    // The clock runs out while the pair's line shows: the pair goes first,
+    // and with it the last tiles, so there is no time-out.
+    play_start_playing(GAME_EXTERNAL, PLAY_SINGLE, 1, one_pair(1));
+    test_run(500);
+    play_select(0, 2, 2);
+    play_select(0, 4, 2);
+    test_run(500);
+    EXPECT_EQ(screen_mode, MODE_LEVEL_COMPLETE);
+    EXPECT_EQ(game.players[0].lives, 3);
+    EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
+}
+
 TEST_F(PlayFlow, ClockWarningThresholds)
 {
     const struct {
