@@ -46,6 +46,23 @@ TEST_F(PlayBattle, BothPlayersDrawOnPlayerOnesCursesAndNobodyHasOwls)
     EXPECT_EQ(screen_mode, MODE_PLAY);
 }
 
+TEST_F(PlayBattle, ArmingFinishesAPairStillShowingAndACurseDropsSelectionsOnItsTile)
+{
+    play_start_playing(GAME_CAMPAIGN, PLAY_BATTLE, 2, three_pairs(100, 10, 80, 2));
+    play_select(0, 2, 2);
+    play_select(0, 4, 2);
+    ASSERT_TRUE(game.pair_shown);
+    play_arm_curse(1); // a gamepad's curse button comes straight here
+    EXPECT_FALSE(game.pair_shown);
+    EXPECT_EQ(game.tiles_left, 4);
+    play_select(0, 2, 5);
+    play_select(1, 2, 5); // player 2 curses the tile player 1 has selected
+    EXPECT_TRUE(game.curse_running);
+    EXPECT_TRUE(cell_is_none(game.pointers[0].selection));
+    test_run(400);
+    EXPECT_EQ(game.tiles_left, 3);
+}
+
 TEST_F(PlayBattle, TimeBonusOfTwentyOneSecondsPaysBothPlayers)
 {
     play_start_playing(GAME_EXTERNAL, PLAY_BATTLE, 2, one_pair(100, 10, 80, 0));
