@@ -106,6 +106,9 @@ struct GameState {
     bool tally_next_player = false;
     bool tally_first_player = false;
     int32_t tally_saved_player = 0;
+    // Relay count: every player has been counted (current_player is then
+    // back in range, on the player who finished the level).
+    bool tally_players_done = false;
 };
 
 extern GameState game;

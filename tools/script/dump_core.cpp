@@ -4,8 +4,11 @@
 #include <cstring>
 #include "../../app/app.h"
 #include "../../frontend/frontend.h"
+#include "../../input/input.h"
 #include "../../platform/headless/hl.h"
+#include "../../platform/plat_win.h"
 #include "../../play/game.h"
+#include "../../play/play.h"
 #include "script.h"
 
 namespace {
@@ -24,6 +27,63 @@ std::string cell_text(CellPos c)
     if (cell_is_none(c))
         return "none";
     return std::to_string(c.x) + " " + std::to_string(c.y);
+}
+
+// The game's window timers that are running, by name.
+std::string game_timers_running()
+{
+    static const struct {
+        uint32_t id;
+        const char *name;
+    } timers[] = {
+        {TIMER_PAIR_LINE, "pair_line"},       {TIMER_CLOCK, "clock"},
+        {TIMER_LEVEL_INTRO, "level_intro"},   {TIMER_CURSE_VANISH, "curse_vanish"},
+        {TIMER_CURSE_NOTICE, "curse_notice"}, {TIMER_TALLY_STEP, "tally_step"},
+        {TIMER_ATTRACT_END, "attract_end"},   {TIMER_GAME_OVER, "game_over"},
+        {TIMER_FLOWER_DONE, "flower_done"},   {TIMER_NEXT_PLAYER, "next_player"},
+        {TIMER_TIME_OUT, "time_out"},         {TIMER_DEADLOCK_BLINK, "deadlock_blink"},
+        {TIMER_GAME_OVER_HINT, "game_over_hint"},
+    };
+    std::string s;
+    for (const auto &t : timers)
+        if (win_timer_running(t.id))
+            s += (s.empty() ? "" : " ") + std::string(t.name);
+    return s.empty() ? "none" : s;
+}
+
+// Everything else of the game state that scripts check.
+void dump_game_more(std::string &out)
+{
+    script_line(out, "start_index", game.start_index);
+    script_line(out, "captions_on", game.captions_on ? 1 : 0);
+    script_line(out, "captions_visible", captions_visible() ? 1 : 0);
+    script_line(out, "first_level_hint", first_level_hint() ? 1 : 0);
+    script_line(out, "solitaire", std::to_string(game.solitaire_grade) + " " + std::to_string(game.solitaire_offset));
+    std::string controls;
+    for (int i = 0; i < game.player_count && i < 4; ++i)
+        controls += (i ? " " : "") + std::to_string(game.controls[i]);
+    script_line(out, "controls", controls);
+    script_line(out, "time_is_short", time_is_short() ? 1 : 0);
+    script_line(out, "clock_frozen", game.clock_frozen ? 1 : 0);
+    script_line(out, "owls_unlimited", game.owls_unlimited ? 1 : 0);
+    script_line(out, "owl_skip", game.owl_skip);
+    script_line(out, "pairs_matched", std::to_string(game.pointers[0].pairs_matched) + " " +
+                                          std::to_string(game.pointers[1].pairs_matched));
+    script_line(out, "pair", game.pair_shown ? cell_text(game.pair_a) + " " + cell_text(game.pair_b) : "none");
+    script_line(out, "curse_cell", game.curse_running ? cell_text(game.curse_cell) : "none");
+    script_line(out, "curse_frame", game.curse_frame);
+    script_line(out, "input_accepted", game.input_accepted ? 1 : 0);
+    script_line(out, "deadlock_text_visible", game.deadlock_text_visible ? 1 : 0);
+    script_line(out, "question_active", game.question_active ? 1 : 0);
+    const char *before = app_mode_name(game.mode_before_question);
+    script_line(out, "mode_before_question", before ? before : std::to_string(game.mode_before_question));
+    script_line(out, "tally_amount", game.tally_amount);
+    script_line(out, "game_timers", game_timers_running());
+    char v[64];
+    std::snprintf(v, sizeof v, "%d %d visible %d", pointer_x(0), pointer_y(0), pointer_visible ? 1 : 0);
+    script_line(out, "pointer0", v);
+    std::snprintf(v, sizeof v, "%d %d", pointer_x(1), pointer_y(1));
+    script_line(out, "pointer1", v);
 }
 
 void dump_game(std::string &out)
@@ -71,6 +131,7 @@ void dump_game(std::string &out)
     script_line(out, "pull_moving", game.pull_moving.load() ? 1 : 0);
     script_line(out, "tally_step", game.tally_step);
     script_line(out, "tally_done", game.tally_done ? 1 : 0);
+    dump_game_more(out);
 }
 
 void dump_board(std::string &out)

@@ -1,0 +1,587 @@
+// The end of a level and of a game: the bonus count, the continue after it,
+// the pause, the two questions, game over, the way out, the victory and
+// the attract display.
+#include <string>
+#include <vector>
+#include "play_fixture.h"
+#include "../platform/plat_keys.h"
+
+namespace {
+
+using PlayEnd = PlayTest;
+
+// Removes the last pair of one_pair() with pointer p; the level ends with
+// this much time, owls and curses left (the clock is stopped first).
+void finish_with(int p, int32_t time_left, int32_t owls, int32_t curses)
+{
+    play_select(p, 2, 2);
+    play_select(p, 4, 2);
+    clock_stop();
+    game.time_left = time_left;
+    game.players[0].owls = owls;
+    game.players[0].curses = curses;
+    test_run(800);
+    ASSERT_EQ(screen_mode, MODE_LEVEL_COMPLETE);
+}
+
+// The lines the count showed, in order (each step once), until it is done.
+std::vector<int> count_lines(uint64_t max_ms = 120000)
+{
+    std::vector<int> lines;
+    int last = -1;
+    for (uint64_t t = 0; t < max_ms && !game.tally_done; t += 10) {
+        test_run(10);
+        if (game.tally_step != last && game.tally_step != 0)
+            lines.push_back(game.tally_step);
+        last = game.tally_step;
+    }
+    return lines;
+}
+
+bool has(const std::vector<int> &v, int x)
+{
+    for (int i : v)
+        if (i == x)
+            return true;
+    return false;
+}
+
+TEST_F(PlayEnd, TwentyFiveSecondsLeftGive625PointsIn3And19Steps)
+{
+    play_start_playing(GAME_EXTERNAL, PLAY_SINGLE, 1, one_pair());
+    finish_with(0, 25, 5, 0);
+    EXPECT_EQ(game.players[0].score, 10);
+    test_run(499);
+    EXPECT_EQ(game.tally_step, 0);
+    test_run(1);
+    int score = 10;
+    const int32_t fast[] = {23, 21, 19};
+    for (int i = 0; i < 3; ++i) {
+        if (i)
+            test_run(40);
+        score += 50;
+        EXPECT_EQ(game.time_left, fast[i]);
+        EXPECT_EQ(game.players[0].score, score);
+        EXPECT_EQ(game.tally_step, 1);
+        EXPECT_EQ(game.tally_amount, 25);
+    }
+    // The first step of 25 follows 40 ms after the last of 50, the others
+    // 120 ms apart: nineteen in all, down to 0.
+    uint64_t gap = 40;
+    for (int32_t left = 18; left >= 0; --left) {
+        test_run(gap - 1);
+        EXPECT_EQ(game.time_left, left + 1);
+        test_run(1);
+        score += 25;
+        EXPECT_EQ(game.time_left, left);
+        EXPECT_EQ(game.players[0].score, score);
+        gap = 120;
+    }
+    EXPECT_EQ(game.players[0].score, 10 + 625);
+    // With the time counted the owls follow, half a second later.
+    test_run(499);
+    EXPECT_EQ(game.tally_step, 1);
+    test_run(1);
+    EXPECT_EQ(game.tally_step, 2);
+    EXPECT_EQ(game.tally_amount, 250);
+    EXPECT_EQ(game.players[0].owls, 4);
+    for (int32_t owls = 3; owls >= 0; --owls) {
+        test_run(500);
+        EXPECT_EQ(game.players[0].owls, owls);
+    }
+    // 1200 ms after the last owl: the completed-level bonus of level 1.
+    test_run(1199);
+    EXPECT_EQ(game.tally_step, 2);
+    test_run(1);
+    EXPECT_EQ(game.tally_step, 4);
+    EXPECT_EQ(game.tally_amount, 500);
+}
+
+TEST_F(PlayEnd, LevelBonusExtraLifeAndCode)
+{
+    const struct {
+        const char *name;
+        int32_t kind, start_level, level;
+        int32_t want_bonus;
+        bool want_life, want_code;
+    } cases[] = {
+        {"level 1 of a new campaign", GAME_CAMPAIGN, 1, 1, 500, false, true},
+        {"level 2 of a new campaign", GAME_CAMPAIGN, 1, 2, 500, true, true},
+        {"level 8, started there", GAME_CAMPAIGN, 8, 8, 2000, false, true},
+        {"level 9, started at 8", GAME_CAMPAIGN, 8, 9, 2500, true, true},
+        {"level 50", GAME_CAMPAIGN, 49, 50, 12500, false, false},
+        {"solitaire level 3", GAME_SOLITAIRE, 1, 3, 1000, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test_reset();
+        test_install_real_handlers();
+        play_start_playing(c.kind, PLAY_SINGLE, 1, one_pair(), c.start_level);
+        game.level_number = c.level;
+        frontend_clear_recorded();
+        finish_with(0, 0, 0, 0);
+        std::vector<int> lines = count_lines();
+        ASSERT_TRUE(game.tally_done);
+        EXPECT_EQ(game.players[0].score, 10 + c.want_bonus);
+        EXPECT_EQ(game.players[0].lives, c.want_life ? 4 : 3);
+        EXPECT_EQ(has(lines, 5), c.want_life);
+        EXPECT_EQ(has(lines, 6), c.want_code);
+        EXPECT_EQ(test_recorded("raise_highest_level("), c.kind == GAME_CAMPAIGN ? 1 : 0);
+        if (c.kind == GAME_CAMPAIGN) {
+            EXPECT_EQ(test_recorded(("raise_highest_level(" + std::to_string(c.level) + ")").c_str()), 1);
+        }
+    }
+}
+
+TEST_F(PlayEnd, BonusLinesComeAtTheirPeriods)
+{
+    // Level 2: the level bonus, two seconds later the extra life, two more
+    // and the code, two more and the count is done.
+    play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, one_pair());
+    game.level_number = 2;
+    finish_with(0, 0, 0, 1);
+    const struct {
+        uint64_t after;
+        int want_step;
+        bool want_done;
+    } steps[] = {{500, 3, false}, {1200, 4, false}, {2000, 5, false}, {2000, 6, false}, {2000, 6, true}};
+    for (const auto &s : steps) {
+        test_run(s.after - 1);
+        EXPECT_FALSE(game.tally_step == s.want_step && game.tally_done == s.want_done) << hl_now();
+        test_run(1);
+        EXPECT_EQ(game.tally_step, s.want_step) << hl_now();
+        EXPECT_EQ(game.tally_done, s.want_done) << hl_now();
+    }
+    EXPECT_FALSE(win_timer_running(TIMER_TALLY_STEP));
+}
+
+TEST_F(PlayEnd, NoTimeLeftStartsTheCountWithTheOwls)
+{
+    play_start_playing(GAME_EXTERNAL, PLAY_SINGLE, 1, one_pair());
+    finish_with(0, 0, 2, 0);
+    test_run(500);
+    EXPECT_EQ(game.tally_step, 2);
+    EXPECT_EQ(game.players[0].score, 10 + 250);
+}
+
+TEST_F(PlayEnd, EditorTestCountGivesNothingAndWaitsForAClick)
+{
+    play_start_playing(GAME_EDITOR_TEST, PLAY_SINGLE, 1, one_pair(100, 10, 80, 2));
+    finish_with(0, 50, 5, 2);
+    test_run(500);
+    EXPECT_TRUE(game.tally_done);
+    EXPECT_EQ(game.players[0].score, 10);
+    EXPECT_EQ(game.time_left, 50);
+    play_click();
+    EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO); // the editor's level again, as level 2
+    EXPECT_EQ(game.level_number, 2);
+}
+
+TEST_F(PlayEnd, ContinueAfterTheCount)
+{
+    const struct {
+        const char *name;
+        int32_t kind, mode, players;
+        const char *want_call; // nullptr: the next level's banner
+    } cases[] = {
+        {"external single", GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,"},
+        {"external relay", GAME_EXTERNAL, PLAY_RELAY, 3, "results_enter(3,"},
+        {"external battle", GAME_EXTERNAL, PLAY_BATTLE, 2, "results_enter(2,"},
+        {"campaign", GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr},
+        {"solitaire relay", GAME_SOLITAIRE, PLAY_RELAY, 2, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test_reset();
+        test_install_real_handlers();
+        play_start_playing(c.kind, c.mode, c.players, one_pair());
+        finish_with(0, 0, 0, 0);
+        frontend_clear_recorded();
+        play_click();
+        EXPECT_EQ(screen_mode, MODE_LEVEL_COMPLETE); // ignored during the count
+        count_lines();
+        play_click();
+        if (c.want_call) {
+            EXPECT_EQ(test_recorded(c.want_call), 1);
+        } else {
+            EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO);
+            EXPECT_EQ(game.level_number, 2);
+        }
+    }
+}
+
+TEST_F(PlayEnd, PauseStopsTheClockAndAnyInputResumes)
+{
+    play_start_playing(GAME_EXTERNAL, PLAY_SINGLE, 1, three_pairs(100, 10, 80, 2));
+    play_arm_curse(0);
+    play_pause();
+    EXPECT_EQ(screen_mode, MODE_PAUSED);
+    EXPECT_FALSE(game.pointers[0].curse_armed);
+    EXPECT_EQ(game.players[0].curses, 2);
+    EXPECT_TRUE(game.question_active);
+    int t = game.time_left;
+    test_run(5000);
+    EXPECT_EQ(game.time_left, t);
+    play_key('X');
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+    EXPECT_FALSE(game.question_active);
+    test_run(1000);
+    EXPECT_EQ(game.time_left, t - 1);
+    play_pause();
+    play_click();
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+}
+
+TEST_F(PlayEnd, RestartQuestion)
+{
+    play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+    play_pair(0, 2, 2, 4, 2);
+    game.players[0].lives = 2;
+    play_ask_restart();
+    EXPECT_EQ(screen_mode, MODE_CONFIRM_RESTART);
+    EXPECT_TRUE(game.question_active);
+    EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
+    play_key('Q');
+    EXPECT_EQ(screen_mode, MODE_CONFIRM_RESTART); // not an answer
+    play_key('N');
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+    EXPECT_TRUE(win_timer_running(TIMER_CLOCK));
+    EXPECT_EQ(game.tiles_left, 4);
+    play_ask_restart();
+    play_key('Y');
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+    EXPECT_EQ(game.players[0].score, 0);
+    EXPECT_EQ(game.players[0].lives, 3);
+    EXPECT_TRUE(board_is_record());
+    EXPECT_FALSE(game.question_active);
+}
+
+TEST_F(PlayEnd, QuestionButtonsUnderPointerZero)
+{
+    PLAY_NEEDS(prompt_built(), "the yes/no prompt's hit tests");
+    play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+    play_ask_restart();
+    play_click(); // the pointer starts on the cross: no
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+    play_ask_restart();
+    pointer_set(0, 400, 265); // between the buttons: nothing
+    play_key(VK_RETURN);
+    EXPECT_EQ(screen_mode, MODE_CONFIRM_RESTART);
+    pointer_set(0, 300, 265);
+    play_key(VK_RETURN);
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+}
+
+// Puts the game into a mode from which the end question may be asked.
+void enter_mode(int32_t mode)
+{
+    switch (mode) {
+    case MODE_PLAY:
+        play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+        break;
+    case MODE_CURSE_NOTICE:
+        play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, stuck(1));
+        play_use_owl(0);
+        break;
+    case MODE_LEVEL_COMPLETE:
+        play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, one_pair());
+        play_pair(0, 2, 2, 4, 2);
+        break;
+    case MODE_DEADLOCKED:
+        play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+        play_enter_deadlock(true);
+        break;
+    case MODE_TIME_OUT:
+        play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs(1));
+        test_run(1000);
+        break;
+    case MODE_LEVEL_INTRO:
+        play_start(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+        break;
+    case MODE_NEXT_PLAYER:
+        play_start(GAME_CAMPAIGN, PLAY_RELAY, 2, three_pairs());
+        test_run(2000);
+        break;
+    case MODE_PAUSED:
+        play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+        play_pause();
+        break;
+    case MODE_CONFIRM_RESTART:
+        play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+        play_ask_restart();
+        break;
+    }
+}
+
+TEST_F(PlayEnd, NoToTheEndQuestionGoesBackWhereItWas)
+{
+    const struct {
+        int32_t mode, back_to;
+        uint32_t timer;         // running afterwards (0: none checked)
+        uint32_t gone;          // not running afterwards (0: none checked)
+        bool question;
+    } cases[] = {
+        {MODE_PLAY, MODE_PLAY, TIMER_CLOCK, 0, false},
+        {MODE_CURSE_NOTICE, MODE_PLAY, TIMER_CLOCK, TIMER_CURSE_NOTICE, false},
+        {MODE_LEVEL_COMPLETE, MODE_LEVEL_COMPLETE, TIMER_TALLY_STEP, TIMER_CLOCK, false},
+        {MODE_DEADLOCKED, MODE_DEADLOCKED, TIMER_DEADLOCK_BLINK, TIMER_CLOCK, false},
+        {MODE_TIME_OUT, MODE_TIME_OUT, TIMER_TIME_OUT, TIMER_CLOCK, false},
+        {MODE_LEVEL_INTRO, MODE_LEVEL_INTRO, TIMER_LEVEL_INTRO, TIMER_CLOCK, false},
+        {MODE_NEXT_PLAYER, MODE_NEXT_PLAYER, TIMER_NEXT_PLAYER, TIMER_CLOCK, false},
+        {MODE_PAUSED, MODE_PAUSED, 0, TIMER_CLOCK, true},
+        {MODE_CONFIRM_RESTART, MODE_CONFIRM_RESTART, 0, TIMER_CLOCK, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(app_mode_name(c.mode));
+        test_reset();
+        test_install_real_handlers();
+        enter_mode(c.mode);
+        ASSERT_EQ(screen_mode, c.mode);
+        play_ask_end();
+        EXPECT_EQ(screen_mode, MODE_CONFIRM_END);
+        EXPECT_EQ(game.mode_before_question, c.mode);
+        EXPECT_TRUE(game.question_active);
+        EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
+        play_ask_end(); // Esc again: the same question
+        EXPECT_EQ(screen_mode, MODE_CONFIRM_END);
+        EXPECT_EQ(game.mode_before_question, c.mode);
+        play_key('N');
+        EXPECT_EQ(screen_mode, c.back_to);
+        EXPECT_EQ(game.question_active, c.question);
+        if (c.timer) {
+            EXPECT_TRUE(win_timer_running(c.timer));
+        }
+        if (c.gone) {
+            EXPECT_FALSE(win_timer_running(c.gone));
+        }
+        EXPECT_EQ(test_recorded("menu_enter"), 0);
+    }
+}
+
+TEST_F(PlayEnd, EscDuringTheCurseNoticeAnsweredNoResumesPlayWithTheClock)
+{
+    enter_mode(MODE_CURSE_NOTICE);
+    ASSERT_EQ(screen_mode, MODE_CURSE_NOTICE);
+    test_run(500);
+    play_ask_end();
+    test_run(2000); // the notice's time runs out behind the question
+    EXPECT_EQ(screen_mode, MODE_CONFIRM_END);
+    play_key('N');
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+    int t = game.time_left;
+    test_run(1000);
+    EXPECT_EQ(game.time_left, t - 1);
+    test_run(3000);
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+}
+
+TEST_F(PlayEnd, BannerAfterNoStillWaitsItsTwoSeconds)
+{
+    enter_mode(MODE_LEVEL_INTRO);
+    test_run(1500);
+    play_ask_end();
+    test_run(5000);
+    play_key('N');
+    test_run(1999);
+    EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO);
+    test_run(1);
+    EXPECT_EQ(screen_mode, MODE_PLAY);
+}
+
+TEST_F(PlayEnd, YesToTheEndQuestionLeavesTheGame)
+{
+    const struct {
+        int32_t kind, mode, players;
+        const char *want_call;
+    } cases[] = {
+        {GAME_EDITOR_TEST, PLAY_SINGLE, 1, "editor_return()"},
+        {GAME_EXTERNAL, PLAY_RELAY, 2, "external_level_begin(203,2,31,31,31,31,0)"},
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "menu_enter()"},
+        {GAME_SOLITAIRE, PLAY_BATTLE, 2, "menu_enter()"},
+    };
+    for (const auto &c : cases) {
+        test_reset();
+        test_install_real_handlers();
+        play_start_playing(c.kind, c.mode, c.players, three_pairs());
+        play_ask_end();
+        play_key('Y');
+        EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
+        EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
+        EXPECT_FALSE(win_timer_running(TIMER_LEVEL_INTRO));
+    }
+}
+
+// Loses the last life to a time-out and clicks past it: game over.
+void lose_last_life()
+{
+    game.players[0].lives = 1;
+    game.time_left = 1;
+    test_run(1000);
+    ASSERT_EQ(screen_mode, MODE_TIME_OUT);
+    test_run(2000);
+    play_click();
+    ASSERT_EQ(screen_mode, MODE_GAME_OVER);
+}
+
+TEST_F(PlayEnd, GameOverHoldsTwoSecondsAndShowsPairsEvery700Ms)
+{
+    play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+    play_pair(0, 2, 2, 4, 2);
+    lose_last_life();
+    EXPECT_EQ(game.players[0].lives, 0);
+    EXPECT_TRUE(win_timer_running(TIMER_GAME_OVER));
+    EXPECT_TRUE(win_timer_running(TIMER_GAME_OVER_HINT));
+    bool hints = analysis_built();
+    test_run(699);
+    EXPECT_FALSE(game.pair_shown);
+    test_run(1);
+    if (hints) {
+        EXPECT_TRUE(game.pair_shown);
+    }
+    CellPos first = game.pair_a;
+    test_run(700);
+    if (hints) {
+        EXPECT_TRUE(game.pair_shown);
+        EXPECT_FALSE(cell_same(first, game.pair_a)); // the next pair in turn
+    }
+    play_click();
+    EXPECT_EQ(screen_mode, MODE_GAME_OVER); // held until 2000
+    test_run(600);
+    EXPECT_TRUE(game.input_accepted);
+    play_click();
+    EXPECT_EQ(test_recorded("scores_enter(10)"), 1);
+    EXPECT_EQ(test_recorded("menu_enter()"), 1); // the score did not make the table
+    EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER_HINT));
+    EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER));
+}
+
+TEST_F(PlayEnd, GameOverWaysOut)
+{
+    const struct {
+        int32_t kind, mode, players;
+        const char *want_call;
+        bool scores;
+    } cases[] = {
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "menu_enter()", true},
+        {GAME_SOLITAIRE, PLAY_SINGLE, 1, "menu_enter()", false},
+        {GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,", false},
+        {GAME_CAMPAIGN, PLAY_BATTLE, 2, "results_enter(2,0,0)", false},
+    };
+    for (const auto &c : cases) {
+        test_reset();
+        test_install_real_handlers();
+        play_start_playing(c.kind, c.mode, c.players, three_pairs());
+        lose_last_life();
+        test_run(2000);
+        play_click();
+        EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
+        EXPECT_EQ(test_recorded("scores_enter("), c.scores ? 1 : 0) << c.want_call;
+    }
+}
+
+TEST_F(PlayEnd, EscOnTheGameOverScreenEndsTheGameAtOnce)
+{
+    play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
+    lose_last_life();
+    play_ask_end();
+    EXPECT_EQ(test_recorded("menu_enter()"), 1);
+    EXPECT_EQ(test_recorded("scores_enter("), 0);
+    EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER));
+    EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER_HINT));
+}
+
+TEST_F(PlayEnd, AfterTheVictory)
+{
+    const struct {
+        int32_t mode, players;
+        const char *want_call;
+    } cases[] = {
+        {PLAY_SINGLE, 1, "scores_enter(0)"},
+        {PLAY_RELAY, 3, "results_enter(3,0,0,0)"},
+        {PLAY_BATTLE, 2, "results_enter(2,0,0)"},
+    };
+    for (const auto &c : cases) {
+        test_reset();
+        test_install_real_handlers();
+        game_start_campaign(c.mode, c.players, 50, play_controls(c.mode));
+        EXPECT_EQ(test_recorded("victory_enter()"), 1);
+        EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
+        EXPECT_EQ(test_recorded("menu_enter()"), 1) << c.want_call;
+    }
+}
+
+TEST_F(PlayEnd, LevelFiftyLeadsToTheVictoryScreen)
+{
+    play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, one_pair(), 50);
+    finish_with(0, 0, 0, 0);
+    count_lines();
+    frontend_clear_recorded();
+    play_click();
+    EXPECT_EQ(test_recorded("victory_enter()"), 1);
+    EXPECT_EQ(test_recorded("scores_enter(12510)"), 1);
+}
+
+TEST_F(PlayEnd, AttractDisplay)
+{
+    hl_set_calendar(99);
+    game_start_attract();
+    EXPECT_EQ(screen_mode, MODE_ATTRACT);
+    EXPECT_EQ(game.kind, GAME_ATTRACT);
+    EXPECT_EQ(game.players[0].score, 12340);
+    EXPECT_EQ(game.players[0].lives, 3);
+    EXPECT_EQ(game.players[0].owls, 3);
+    EXPECT_GE(game.level_number, 1);
+    EXPECT_LE(game.level_number, 50);
+    EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
+    test_run(100);
+    EXPECT_EQ(test_recorded("figures_step()"), 1);
+    test_run(7899);
+    EXPECT_EQ(test_recorded("scores_view()"), 0);
+    test_run(1);
+    EXPECT_EQ(test_recorded("scores_view()"), 1);
+    EXPECT_FALSE(win_timer_running(TIMER_ATTRACT_END));
+    EXPECT_FALSE(win_timer_running(TIMER_SPARKLE));
+
+    // Any key, click or mouse move goes back to the menu.
+    const char *ways[] = {"key", "click", "move"};
+    for (const char *w : ways) {
+        test_reset();
+        test_install_real_handlers();
+        game_start_attract();
+        test_run(300);
+        if (w[0] == 'k') {
+            play_key('Q');
+        } else if (w[0] == 'c') {
+            play_click();
+        } else {
+            win_post_message(WM_MOUSEMOVE, 0, 0);
+            test_settle();
+        }
+        EXPECT_EQ(test_recorded("menu_enter()"), 1) << w;
+        EXPECT_FALSE(win_timer_running(TIMER_ATTRACT_END)) << w;
+    }
+}
+
+TEST_F(PlayEnd, BackFromTheEndQuestionAfterTheCountCountsNothingAgain)
+{
+    // The count of a relay level is done; "no" to the end question restarts
+    // the count's timer, which must not award the extra lives again.
+    play_start_playing(GAME_CAMPAIGN, PLAY_RELAY, 2, one_pair());
+    game.level_number = 2;
+    finish_with(0, 0, 0, 0);
+    count_lines();
+    ASSERT_TRUE(game.tally_done);
+    EXPECT_EQ(game.players[0].lives, 5);
+    EXPECT_EQ(game.players[1].lives, 5);
+    int score0 = game.players[0].score;
+    play_ask_end();
+    play_key('N');
+    test_run(10000);
+    EXPECT_EQ(game.players[0].lives, 5);
+    EXPECT_EQ(game.players[1].lives, 5);
+    EXPECT_EQ(game.players[0].score, score0);
+    EXPECT_TRUE(game.tally_done);
+    EXPECT_EQ(screen_mode, MODE_LEVEL_COMPLETE);
+}
+
+} // namespace
