@@ -3,8 +3,9 @@
 
     tools/pictures/contact.py
 
-writes docs/pictures/: every bitmap at 1:1 (NNN.png) and at 2x with its atlas
-rectangles outlined (NNN-atlas.png), the colour tables (palettes.png), and
+writes docs/pictures/: every bitmap at 1:1 (NNN.png), the sheets and small
+pictures at 2x (NNN-2x.png), the sheets again at 2x with their atlas
+rectangles outlined (NNN-atlas.png), the textures tiled 2 x 2 (NNN-tiled.png), the colour tables (palettes.png), and
 mock-ups of screens put together from the sheets the way the program draws
 them (screen-*.png).  Transparent pixels show as dark slate."""
 import os
@@ -373,6 +374,8 @@ def main():
     for r in sorted([103, 107, 116, 149, 153, 154, 155, 240] + list(textures.RES.values())):
         a = rgb(r)
         save(Image.fromarray(a), "%03d.png" % r)
+        if r not in (103, 149) and r not in textures.RES.values():
+            save(Image.fromarray(a).resize((a.shape[1] * 2, a.shape[0] * 2), Image.NEAREST), "%03d-2x.png" % r)
         if r in tables:
             save(outlined(a, tables[r]), "%03d-atlas.png" % r)
         elif r in textures.RES.values():

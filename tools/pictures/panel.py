@@ -65,8 +65,12 @@ def big_glyph(g, w):
     return fonts.styled(cov, w, BIG_FILL, P["BROWN"], O, shadow=O, shadow_off=2, thresh=0.45)
 
 
-def plaque(w, h, fill, edge=P["GOLD"], rim=P["OCHRE"], light=P["GOLD_L"], r=5):
+def plaque(w, h, fill, edge=P["GOLD"], rim=P["OCHRE"], light=P["GOLD_L"], r=5, square=False):
+    """A framed plaque; square ones fill their whole rectangle, for pictures
+    the program copies without the colour key."""
     p = Pen(w, h, 4)
+    if square:
+        p.rect(0, 0, w, h, O)
     p.d.rounded_rectangle([0, 0, w * 4 - 1, h * 4 - 1], radius=r * 4, fill=O)
     p.d.rounded_rectangle([4, 4, w * 4 - 5, h * 4 - 5], radius=(r - 1) * 4, fill=rim)
     p.d.rounded_rectangle([4, 4, w * 4 - 9, h * 4 - 9], radius=(r - 1) * 4, fill=light)
@@ -131,31 +135,43 @@ def ankh(p, cx, top, size, c, hole=None):
 
 def hourglass():
     p = pen(20, 26)
-    p.rect(2, 0.5, 18, 3.5, P["GOLD"])
-    p.rect(2, 22.5, 18, 25.5, P["GOLD"])
-    p.rect(3, 3, 5, 23, P["OCHRE"])
-    p.rect(15, 3, 17, 23, P["OCHRE"])
-    p.poly([(5.5, 4), (14.5, 4), (11, 13), (14.5, 22), (5.5, 22), (9, 13)], P["WHITE"])
-    p.poly([(7, 6.5), (13, 6.5), (10.6, 12), (9.4, 12)], P["GOLD_L"])
-    p.poly([(10, 13), (13.8, 21.5), (6.2, 21.5)], P["GOLD_L"])
-    p.rect(9.5, 12, 10.5, 18, P["GOLD_L"])
+    p.rect(1.5, 0.5, 18.5, 3.5, P["BROWN"])
+    p.rect(1.5, 22.5, 18.5, 25.5, P["BROWN"])
+    p.rect(2.5, 1, 17.5, 2, P["OCHRE"])
+    p.rect(2.5, 23, 17.5, 24, P["OCHRE"])
+    p.rect(3, 3, 5, 23, P["BROWN"])
+    p.rect(15, 3, 17, 23, P["BROWN"])
+    p.poly([(5.5, 4), (14.5, 4), (11, 13), (14.5, 22), (5.5, 22), (9, 13)], P["LAPIS"])
+    p.poly([(6.5, 4.5), (13.5, 4.5), (10.5, 12.5), (9.5, 12.5)], P["WHITE"])
+    p.poly([(6.5, 21.5), (13.5, 21.5), (10.5, 13.5), (9.5, 13.5)], P["WHITE"])
+    p.poly([(7.5, 7.5), (12.5, 7.5), (10.4, 12), (9.6, 12)], P["GOLD"])
+    p.poly([(10, 15), (13.6, 21.5), (6.4, 21.5)], P["GOLD"])
+    p.rect(9.6, 12, 10.4, 18, P["GOLD"])
     return finish(p)
+
+
+def fist(p, cx, fy, u, skin, line):
+    """A right hand seen from the side, closed round a shaft at cx."""
+    p.poly([(cx - 6 * u, fy + 2 * u), (cx - 13 * u, fy + 8 * u), (cx - 12 * u, fy + 13 * u),
+            (cx - 4 * u, fy + 10 * u)], skin)
+    p.d.rounded_rectangle([(cx - 7 * u) * p.s, fy * p.s, (cx + 6.5 * u) * p.s, (fy + 10 * u) * p.s],
+                          radius=3 * u * p.s, fill=skin)
+    for i in range(1, 4):
+        y = fy + 2.5 * u * i
+        p.rect(cx - 1 * u, y - 0.35 * u, cx + 6.5 * u, y + 0.35 * u, line)
+    p.poly([(cx - 6 * u, fy + 1 * u), (cx + 1 * u, fy - 2.5 * u), (cx + 3 * u, fy - 1 * u), (cx - 3 * u, fy + 3 * u)], skin)
+    p.rect(cx - 7 * u, fy + 4 * u, cx - 6.2 * u, fy + 9 * u, line)
 
 
 def curse_icon(w, h):
     """The hand-key: a hand gripping an ankh, the curse's key."""
     p = pen(w, h)
-    cx = w / 2 + 1
-    ankh(p, cx, 1, h - 6, P["GOLD"], hole=255)
-    u = (h - 6) / 30.0
-    p.ellipse(cx - 4 * u, 4 * u, cx - 1 * u, 11 * u, P["GOLD_L"])
-    # fist round the shaft
-    fy = 1 + 20 * u
-    p.d.rounded_rectangle([(cx - 8) * 8, fy * 8, (cx + 6) * 8, (fy + 9) * 8], radius=24, fill=P["SKIN"])
-    for i in range(3):
-        p.rect(cx - 7.5, fy + 1 + 2.6 * i, cx + 4, fy + 1.6 + 2.6 * i, P["OCHRE"])
-    p.poly([(cx + 5, fy + 1), (cx + 9, fy + 3), (cx + 8.5, fy + 6.5), (cx + 5, fy + 6)], P["SKIN"])
-    p.poly([(cx - 8, fy + 2), (cx - 13, fy + 5), (cx - 13, fy + 9), (cx - 7, fy + 8)], P["SKIN"])
+    cx = w / 2 + 2
+    ankh(p, cx, 1, h - 3, P["GOLD"], hole=255)
+    u = (h - 3) / 30.0
+    p.ellipse(cx - 4 * u, 3.5 * u, cx - 2 * u, 10 * u, P["GOLD_L"])
+    p.rect(cx - 10 * u, 13.5 * u, cx + 10 * u, 14.5 * u, P["GOLD_L"])
+    fist(p, cx, 1 + 19 * u, u, P["SKIN"], P["OCHRE"])
     a = finish(p)
     a[a == 255] = NONE
     return a
@@ -258,7 +274,7 @@ def button(kind, enabled):
     p = plaque(w, h, P["LAPIS"] if enabled else P["STONE"],
                edge=P["GOLD"] if enabled else P["IVORY"],
                rim=P["OCHRE"] if enabled else P["STONE"],
-               light=P["GOLD_L"] if enabled else P["WHITE"], r=5)
+               light=P["GOLD_L"] if enabled else P["WHITE"], r=5, square=True)
     a = p.done()
     s = pen(w, h)
     ink = P["WHITE"] if enabled else P["IVORY"]
@@ -285,7 +301,7 @@ def button(kind, enabled):
 
 def page_toggle(page):
     w, h = 17, 23
-    p = plaque(w, h, P["LAPIS"], r=4)
+    p = plaque(w, h, P["LAPIS"], r=4, square=True)
     a = p.done()
     pat = fonts.TINY["1" if page == 0 else "2"]
     for y, row in enumerate(pat):
@@ -533,7 +549,10 @@ def trophy():
 
 
 def window_icon():
-    return scroll(29, 26)
+    """The editor's dialog button: a scroll on a square plaque."""
+    a = plaque(29, 26, P["NAVY"], r=4, square=True).done()
+    draw.paste(a, scroll(21, 16), 4, 5)
+    return a
 
 
 def build_panel():

@@ -70,26 +70,19 @@ def arrow(main):
 
 
 def hand_key():
-    """The curse pointer: a hand gripping an ankh, hot spot (15, 16) at the
-    crossing of the ankh's bar and shaft."""
+    """The curse pointer: the panel's hand-key in the pointer sheet's colours,
+    hot spot (15, 16) on the ankh's bar."""
+    import panel
     w, h = 30, 32
     p = Pen(w, h, 8)
     cx = 15.5
-    G, Y, BR, OR = Q["GOLD"], Q["YELLOW"], Q["BROWN"], Q["ORANGE"]
-    p.ellipse(cx - 6, 1.5, cx + 6, 14.5, G)
-    p.ellipse(cx - 3, 4.5, cx + 3, 12, 254)
-    p.rect(cx - 12, 13.5, cx + 12, 18, G)
-    p.poly([(cx - 2.6, 17), (cx + 2.6, 17), (cx + 4, 30.5), (cx - 4, 30.5)], G)
-    p.ellipse(cx - 5, 3, cx - 2, 10, Y)
-    p.rect(cx - 11, 14, cx + 11, 15, Y)
-    p.d.rounded_rectangle([(cx - 8) * 8, 20 * 8, (cx + 6) * 8, 28 * 8], radius=20, fill=OR)
-    for i in range(3):
-        p.rect(cx - 7.5, 21.5 + 2.3 * i, cx + 4, 22.1 + 2.3 * i, BR)
-    p.poly([(cx - 8, 21), (cx - 13, 24), (cx - 13, 28), (cx - 7, 27)], OR)
-    a = p.done(prefer=(BR,))
+    panel.ankh(p, cx, 1, 30, Q["GOLD"], hole=254)
+    p.ellipse(cx - 4, 3.5, cx - 2, 10, Q["YELLOW"])
+    p.rect(cx - 10, 13.5, cx + 10, 14.5, Q["YELLOW"])
+    panel.fist(p, cx, 20, 1.0, Q["ORANGE"], Q["BROWN"])
+    a = p.done(prefer=(Q["BROWN"],))
     a = draw.outline(a, B)
     a[a == 254] = NONE
-    a[16, 15] = Q["WHITE"]
     return a
 
 

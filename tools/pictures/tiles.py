@@ -217,14 +217,6 @@ def wall_block(top, right, bottom, left):
     if right:
         a[ys, 28] = O
         a[10 if top else 0:33 if bottom else 40, 27] = K["BROWN"]
-    if left and top:
-        a[8, 5] = NONE
-    if right and top:
-        a[8, 28] = NONE
-    if left and bottom:
-        a[33, 5] = NONE
-    if right and bottom:
-        a[33, 28] = NONE
     # drop shadows
     if right:
         a[11 if top else 0:36 if bottom else 40, 29:31] = O
