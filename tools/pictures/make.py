@@ -49,11 +49,11 @@ def build():
     pics[154] = (pointers.build(), colours.table(colours.POINTER))
     for i, r in textures.RES.items():
         pics[r] = textures.make(i)
-    pics[103] = paint.quantize(scenes.menu(), 200)
+    pics[103] = paint.quantize(scenes.menu(), 200, dither=True)
     # The dynasty screen also shows texture 8 (the curtain) under its palette:
     # its colours are part of the picture's table, so the curtain is exact.
     tex8 = pics[textures.RES[8]][1]
-    dyn, dtab = paint.quantize(scenes.dynasty(), 200 - len(tex8))
+    dyn, dtab = paint.quantize(scenes.dynasty(), 200 - len(tex8), dither=True)
     pics[149] = (dyn, dtab + list(tex8))
     img, key = scenes.victory()
     pics[155] = paint.quantize(img, 128, fixed=[(0, 0, 0)], key_mask=key)

@@ -76,7 +76,7 @@ class Canvas:
         return self.img.resize((self.w, self.h), Image.LANCZOS)
 
 
-def quantize(img, n, fixed=(), key_mask=None):
+def quantize(img, n, fixed=(), key_mask=None, dither=False):
     """(pixels, table): table starts with the fixed colours, then up to
     n - len(fixed) median-cut colours, padded to n entries.  Pixels under
     key_mask, and pixels that are exactly a fixed colour, get that entry."""
@@ -95,7 +95,15 @@ def quantize(img, n, fixed=(), key_mask=None):
         strip = Image.fromarray(flat[rest].reshape(1, -1, 3))
         q = strip.quantize(colors=k, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
         pal = q.getpalette()[:3 * k]
-        qi = np.array(q).reshape(-1)
+        if dither and key_mask is None and not fixed:
+            # smooth gradients: map the whole picture again, with error diffusion
+            pimg = Image.new("P", (1, 1))
+            pimg.putpalette(pal + pal[:3] * ((768 - len(pal)) // 3))
+            full = img.convert("RGB").quantize(palette=pimg, dither=Image.Dither.FLOYDSTEINBERG)
+            qi = np.array(full).reshape(-1)[rest]
+            qi = np.where(qi * 3 >= len(pal), 0, qi)
+        else:
+            qi = np.array(q).reshape(-1)
         used = sorted(set(qi.tolist()))
         remap = {}
         for u in used:

@@ -24,7 +24,10 @@ def small_glyph(g, w):
     if g in (41, 42, 44, 45):
         return small_symbol(g, w)
     c = "-" if g == 0 else ch
-    cov = fonts.coverage(c, fonts.SERIF, 15, 23, 18, w - 3)
+    # Letters and digits are widened to fill their spans, leaving one clear
+    # column, so text set at the table's advances is evenly spaced.
+    fill = (w - (3 if w < 15 else 4)) if c.isalnum() else None
+    cov = fonts.coverage(c, fonts.SERIF, 16, 23, 18, w - 3, squeeze_to=fill)
     if g == 0:
         cov = cov[:, :max(1, w - 4)]
     return fonts.styled(cov, w, SMALL_FILL, O, shadow=O)
@@ -61,7 +64,8 @@ def big_glyph(g, w):
         cov = np.zeros((41, 12))
         cov[20:25, :] = 1.0
         return fonts.styled(cov, w, BIG_FILL, P["BROWN"], O, shadow=O, shadow_off=2)
-    cov = fonts.coverage(ch, fonts.SERIF, 28, 41, 33, w - 5)
+    fill = (w - 6) if ch.isalnum() else None
+    cov = fonts.coverage(ch, fonts.SERIF, 28, 41, 33, w - 5, squeeze_to=fill)
     return fonts.styled(cov, w, BIG_FILL, P["BROWN"], O, shadow=O, shadow_off=2, thresh=0.45)
 
 

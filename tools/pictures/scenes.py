@@ -267,57 +267,51 @@ def dynasty():
 
 # ---- victory --------------------------------------------------------------------------
 def victory():
-    """The winged scarab raising the sun; black is transparent."""
+    """The winged scarab raising the sun; black is transparent.  The top rows
+    stay clear: the last line of text ends just above the picture."""
     w, h = 341, 196
     cv = Canvas(w, h)
     cx = w / 2
+    top = 16
     bands = [(252, 216, 112), (50, 92, 200), (34, 162, 140), (212, 50, 36), (224, 158, 40)]
+    base = 112
     for side in (-1, 1):
         for b, col in enumerate(bands):
-            pts = []
-            span = 168 - b * 6
-            for i in range(0, 41):
-                t = i / 40
-                x = cx + side * (20 + span * t)
-                y = 108 - 40 * np.sin(t * np.pi * 0.62) + b * 11 + t * 10 * b * 0.5
-                pts.append((x, y))
-            back = [(cx + side * (20 + span * (i / 40)), 108 - 40 * np.sin((i / 40) * np.pi * 0.62) + (b + 1) * 11 + (i / 40) * 5 * (b + 1)) for i in range(40, -1, -1)]
+            span = 166 - b * 8
+
+            def edge(t, k):
+                return (cx + side * (18 + span * t), base - 34 * np.sin(t * np.pi * 0.62) + k * 10 + t * 6 * k)
+            pts = [edge(i / 40, b) for i in range(41)]
+            back = [edge(i / 40, b + 1) for i in range(40, -1, -1)]
             cv.poly(pts + back, (26, 18, 10))
-            inner = [(x, y + 1.5) for x, y in pts] + [(x, y - 1.0) for x, y in back]
-            cv.poly(inner, col)
+            cv.poly([(x, y + 1.5) for x, y in pts] + [(x, y - 1.0) for x, y in back], col)
             for i in range(1, 20):
-                t = i / 20
-                x = cx + side * (20 + span * t)
-                y0 = 108 - 40 * np.sin(t * np.pi * 0.62) + b * 11 + t * 10 * b * 0.5
-                cv.line([(x, y0 + 2), (x, y0 + 9 + t * 3)], (26, 18, 10), 0.7)
-    # the scarab
-    cv.ellipse(cx - 30, 70, cx + 30, 170, (26, 18, 10))
-    cv.ellipse(cx - 27, 74, cx + 27, 166, (30, 50, 130))
-    cv.ellipse(cx - 20, 60, cx + 20, 90, (26, 18, 10))
-    cv.ellipse(cx - 17, 63, cx + 17, 87, (40, 70, 170))
-    cv.line([(cx, 90), (cx, 166)], (26, 18, 10), 2)
-    cv.ellipse(cx - 22, 82, cx - 8, 150, (70, 110, 210))
+                x, y0 = edge(i / 20, b)
+                cv.line([(x, y0 + 2), (x, y0 + 8 + i * 0.15 * b)], (26, 18, 10), 0.7)
+    cv.ellipse(cx - 28, top + 58, cx + 28, top + 150, (26, 18, 10))
+    cv.ellipse(cx - 25, top + 62, cx + 25, top + 146, (30, 50, 130))
+    cv.ellipse(cx - 19, top + 48, cx + 19, top + 76, (26, 18, 10))
+    cv.ellipse(cx - 16, top + 51, cx + 16, top + 73, (40, 70, 170))
+    cv.line([(cx, top + 76), (cx, top + 146)], (26, 18, 10), 2)
+    cv.ellipse(cx - 20, top + 70, cx - 8, top + 132, (70, 110, 210))
     for side in (-1, 1):
         for k in range(3):
-            y = 100 + k * 22
-            cv.line([(cx + side * 26, y), (cx + side * 42, y + 8), (cx + side * 40, y + 20)], (224, 158, 40), 3)
-    cv.line([(cx - 12, 62), (cx - 18, 44)], (224, 158, 40), 3)
-    cv.line([(cx + 12, 62), (cx + 18, 44)], (224, 158, 40), 3)
-    # the sun it raises
-    cv.disc(cx, 30, 29, (26, 18, 10))
-    cv.disc(cx, 30, 26, (212, 50, 36))
-    cv.disc(cx - 6, 24, 12, (240, 110, 60))
-    # shen ring below
-    cv.disc(cx, 180, 14, (26, 18, 10))
-    cv.disc(cx, 180, 11, (224, 158, 40))
-    cv.disc(cx, 180, 6, (26, 18, 10))
-    cv.rect(cx - 16, 188, cx + 16, 194, (26, 18, 10))
-    cv.rect(cx - 14, 189, cx + 14, 193, (224, 158, 40))
+            y = top + 86 + k * 20
+            cv.line([(cx + side * 24, y), (cx + side * 40, y + 8), (cx + side * 38, y + 18)], (224, 158, 40), 3)
+    cv.line([(cx - 11, top + 50), (cx - 17, top + 34)], (224, 158, 40), 3)
+    cv.line([(cx + 11, top + 50), (cx + 17, top + 34)], (224, 158, 40), 3)
+    cv.disc(cx, top + 19, 20, (26, 18, 10))
+    cv.disc(cx, top + 19, 17.5, (212, 50, 36))
+    cv.disc(cx - 5, top + 14, 7, (240, 110, 60))
+    cv.disc(cx, 178, 12, (26, 18, 10))
+    cv.disc(cx, 178, 9.5, (224, 158, 40))
+    cv.disc(cx, 178, 5, (26, 18, 10))
+    cv.rect(cx - 15, 186, cx + 15, 193, (26, 18, 10))
+    cv.rect(cx - 13, 187.5, cx + 13, 191.5, (224, 158, 40))
     img = cv.result()
     a = np.array(img)
     key = a.max(axis=2) < 14
     a[key] = 0
-    # keep the dark outline colour away from the key
     dark = (~key) & (a.max(axis=2) < 40)
     a[dark] = (26, 18, 10)
     return Image.fromarray(a), key

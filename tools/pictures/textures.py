@@ -122,8 +122,8 @@ def gold():
     dx = np.roll(h, -1, 1) - h
     dy = np.roll(h, -1, 0) - h
     light = norm(-(dx + dy))
-    v = 0.5 * light + 0.5 * norm(fbm(72))
-    return norm(v, 0.0, 1.0), [(0, (110, 72, 20)), (0.5, (170, 120, 36)), (1, (226, 180, 80))]
+    v = 0.45 * light + 0.55 * norm(fbm(72, ((4, 0.5), (8, 0.3), (16, 0.2))))
+    return norm(v, 0.0, 1.0), [(0, (132, 90, 28)), (0.5, (168, 120, 40)), (1, (204, 160, 70))]
 
 
 def limestone():
@@ -139,8 +139,8 @@ def basalt():
 def malachite():
     warp = fbm(101) * 3.0
     bands = np.sin(TAU * (np.hypot(np.sin(TAU * X / N), np.sin(TAU * Y / N)) * 2.0) + warp * 2.0) * 0.5 + 0.5
-    v = 0.65 * bands + 0.35 * norm(fbm(102))
-    return norm(v, 0.0, 1.0), [(0, (10, 62, 44)), (0.5, (26, 104, 76)), (1, (64, 146, 108))]
+    v = 0.5 * bands + 0.5 * norm(fbm(102))
+    return norm(v, 0.0, 1.0), [(0, (16, 70, 52)), (0.5, (28, 100, 74)), (1, (56, 134, 100))]
 
 
 MAKERS = [sand, nile, blocks, night, papyrus, granite, gold, limestone, basalt, malachite]
