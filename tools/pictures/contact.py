@@ -160,6 +160,10 @@ def glyph(c):
     return i if i >= 0 else 4
 
 
+def small_width(text):
+    return sum(10 if c in " $" else atlas.SMALL_GLYPH_X[glyph(c) + 1] - atlas.SMALL_GLYPH_X[glyph(c)] for c in text)
+
+
 def big_width(text):
     return sum(16 if c in " $" else (lambda g: atlas.BIG_GLYPH_X[g + 1] - atlas.BIG_GLYPH_X[g])(glyph(c)) + 1
                for c in text)
@@ -335,10 +339,15 @@ def dynasty_screen():
             s.backdrop(textures.RES[8], px, py, 160, 120, px - 16, py - 40 + 80)
         if k > 5:
             s.backdrop(textures.RES[8], px, py, 160, 200, px - 16, py - 40)
-    s.bar(192 * 1 + 40, 111 + 240, 100)
-    s.small(192 + 56, 151 + 240, "ENTERING")
-    s.bar(192 + 60, 145 + 240, 120)
-    s.small(192 + 76, 185 + 240, "DYNASTY VI")
+    l1, l2 = "ENTERING", "DYNASTY VI"
+    w1, w2 = small_width(l1), small_width(l2)
+    col, row = 1, 1
+    x1 = (192 - w1) // 2 + 192 * col - 25
+    x2 = (192 - w2) // 2 + 192 * col + 25
+    s.bar(x1, 111 + 240 * row, w1)
+    s.bar(x2, 145 + 240 * row, w2)
+    s.small(x1 + 16, 151 + 240 * row, l1)
+    s.small(x2 + 16, 185 + 240 * row, l2)
     s.corners()
     s.png("screen-dynasty.png")
 
@@ -366,8 +375,76 @@ def question_screen():
     s.png("screen-question.png")
 
 
+def walls_screen():
+    """Walls in every neighbour combination, and line paths with all corners."""
+    s = Screen()
+    s.backdrop(textures.RES[0])
+    b = {}
+    shapes = ["#", "###", "#\n#\n#", "##\n##", "###\n###\n###", ".#.\n###\n.#.", "###\n.#.", "#.\n##\n#.",
+              "###\n#.#\n###", "##\n#."]
+    x0 = 1
+    for sh in shapes:
+        rows = sh.split("\n")
+        for dy, row in enumerate(rows):
+            for dx, c in enumerate(row):
+                if c == "#":
+                    b[(x0 + dx, 1 + dy)] = 90
+        x0 += len(rows[0]) + 1
+    # a tile next to walls, to compare their shadows
+    b[(2, 5)] = 5
+    b[(3, 5)] = 90
+    b[(3, 6)] = 90
+    # a path: tile, right, down, right, up, right, tile
+    b[(5, 7)] = 14
+    path = {(6, 7): 202, (7, 7): 203, (7, 8): 201, (7, 9): 206, (8, 9): 202, (9, 9): 204, (9, 8): 201,
+            (9, 7): 205, (10, 7): 202}
+    b.update(path)
+    b[(11, 7)] = 14
+    b[(14, 6)] = 73
+    b[(14, 7)], b[(14, 8)] = 201, 201
+    b[(14, 9)] = 77
+    board_pass(s, b, sel=(((5, 7), 128), ((11, 7), 128)))
+    s.corners()
+    s.png("screen-walls.png")
+
+
+def editor_screen():
+    """The editor's board and its chooser strip from the half-size tile copy."""
+    s = Screen()
+    s.backdrop(textures.RES[7])
+    pix, t = s.sheet(107)
+    # the colour-on-colour half-size copy, as the program stretches it
+    ys = (np.arange(241) * 483) // 241
+    xs = (np.arange(128) * 256) // 128
+    half = pix[ys][:, xs]
+    s.sheets["half"] = (half, t)
+    b = {(3, 3): 5, (4, 3): 5, (5, 3): 90, (5, 4): 90, (8, 6): 92, (10, 2): 77}
+    for x in range(24):
+        for y in range(12):
+            if not (1 <= b.get((x, y), 0) <= 80):
+                s.blit(16 + 32 * x, 40 + 40 * y, 32, 40, 154, 236, 0)
+    board_pass(s, b)
+    for k in range(5):
+        col = half[21 + 20 * k:41 + 20 * k, 0:128]
+        s.a[528:548, 96 + 128 * k:224 + 128 * k] = t[col]
+    s.a[531:544, 742:754] = t[half[225:238, 2:14]]
+    s.a[531:545, 765:779] = t[half[0:14, 64:78]]
+    s.blit(30, 527, 29, 26, 116, 219, 104, False)
+    s.blit(73, 528, 17, 23, 116, 202, 107, False)
+    for i, n in enumerate((2, 0, 4, 12, 0, 6)):
+        if n >= 10:
+            s.blit(98 + 16 * i, 549, 6, 9, 116, 449 + 6 * (n // 10), 113)
+            s.blit(104 + 16 * i, 549, 6, 9, 116, 449 + 6 * (n % 10), 113)
+        elif n:
+            s.blit(101 + 16 * i, 549, 6, 9, 116, 449 + 6 * n, 113)
+    s.corners()
+    s.png("screen-editor.png")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    walls_screen()
+    editor_screen()
     tables = {107: atlas.TILES, 116: atlas.PANEL, 153: atlas.BIG, 154: atlas.POINTERS + atlas.LINE_PIECES,
               149: [("panel%d" % k, 32 + 192 * (k % 4), 80 + 240 * (k // 4), 160, 200) for k in range(8)],
               103: [("row%d" % r, 49, 330 + 36 * r, 300, 38) for r in range(5)] + [("figures", 22, 182, 590, 19)]}

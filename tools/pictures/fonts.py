@@ -14,9 +14,7 @@ S = 6
 def coverage(ch, path, cap, height, baseline, max_w, squeeze_to=None):
     """Coverage (0..1) of ch, cap height cap pixels, baseline at row baseline of
     a height-row cell, horizontally cropped and narrowed to at most max_w."""
-    f0 = draw.font(path, 100)
-    hb = f0.getbbox("H", anchor="ls")
-    size = 100 * cap / (hb[3] - hb[1] if hb[3] != hb[1] else -hb[1])
+    hb = draw.font(path, 100).getbbox("H", anchor="ls")
     size = 100 * cap / -hb[1]
     f = draw.font(path, int(round(size * S)))
     W = 8 * height * S

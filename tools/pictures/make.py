@@ -9,6 +9,7 @@ is checked against the rules of the format (size, depth, colour count, colour
 keys, the share of its colour table each palette takes, exact colours under
 every screen's palette, the font spans); any failure stops with a message and
 writes nothing."""
+import io
 import os
 import sys
 
@@ -80,7 +81,6 @@ def palettes(pics):
     """The screens' palettes, built from the colour tables the way the
     program builds them, and the pictures each screen shows."""
     pal = {}
-    static = colours.STATIC_LOW + [(0, 0, 0)] * 236 + colours.STATIC_HIGH
     sheets = palette_entries(pics, 116, 16) + palette_entries(pics, 154, 16)
     pal["intro"] = (palette_entries(pics, 240, 255), [240])
     pal["menu"] = (colours.STATIC_LOW + palette_entries(pics, 103, 200) + sheets + colours.STATIC_HIGH,
@@ -94,7 +94,6 @@ def palettes(pics):
     for name, (p, _) in pal.items():
         if len(p) > 256:
             fail("palette %s has %d entries" % (name, len(p)))
-    del static
     return pal
 
 
@@ -179,15 +178,13 @@ def main():
     for num, remove in ((183, False), (102, True)):
         pix, table = paint.quantize(icons.bitmap(remove), 256, fixed=[(0, 0, 0)])
         out[os.path.join(ROOT, "assets", "icons", "%d.bmp" % num)] = bmp.encode(pix, 8, table)
-    import io
     buf = io.BytesIO()
     icons.emblem(256).save(buf, "PNG", optimize=False, compress_level=9)
     out[os.path.join(ROOT, "assets", "icons", "sandmere.png")] = buf.getvalue()
     for path, data in out.items():
-        back = bmp.decode(data)[0] if path.endswith(".bmp") else None
-        if back is not None and path.endswith(".bmp") and "bitmaps" in path:
+        if os.sep + "bitmaps" + os.sep in path:
             r = int(os.path.basename(path)[:3])
-            if not (back == pics[r][0]).all():
+            if not (bmp.decode(data)[0] == pics[r][0]).all():
                 fail("%s does not read back" % path)
         write(path, data)
     print("wrote %d files" % len(out))

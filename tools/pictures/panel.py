@@ -20,7 +20,6 @@ PLAYER_INK = [P["ORANGE"], P["TURQ"], P["LAPIS"], P["GOLD_L"]]
 # ---- small font --------------------------------------------------------------
 def small_glyph(g, w):
     ch = atlas.GLYPH_CHARS[g]
-    special = {0: "-", 44: None, 41: None, 42: None, 45: None}
     if g in (41, 42, 44, 45):
         return small_symbol(g, w)
     c = "-" if g == 0 else ch
@@ -231,27 +230,14 @@ def letter_keys():
 
 
 def down_arrow():
-    a = draw.blank(7, 13)
-    for y in range(7):
-        a[y, 2:5] = P["GOLD_L"]
-    for i in range(4):
-        a[7 + i, i + 0:7 - i] = P["GOLD_L"] if i < 3 else P["GOLD_L"]
-    a = draw.outline(a[1:12, 1:6].copy(), O) if False else a
-    m = a != NONE
-    out = draw.blank(7, 13)
-    inner = np.zeros_like(m)
-    inner[1:12, 1:6] = m[0:11, 1:6] if False else m[1:12, 1:6]
-    # arrow shaft and head, with an outline, all inside 7 x 13
-    out[:, :] = NONE
-    shape = ["..###..", "..#G#..", "..#G#..", "..#G#..", "..#G#..", "..#G#..", "..#G#..",
+    """The caption arrow: a gold shaft and head with a dark edge, 7 x 13."""
+    shape = ["..#G#..", "..#G#..", "..#G#..", "..#G#..", "..#G#..", "..#G#..", "..#G#..",
              "###G###", "#GGGGG#", ".#GGG#.", "..#G#..", "...#...", "......."]
+    out = draw.blank(7, 13)
     for y, row in enumerate(shape):
         for x, c in enumerate(row):
-            if c == "#":
-                out[y, x] = O
-            elif c == "G":
-                out[y, x] = P["GOLD_L"]
-    out[0, 3] = P["GOLD_L"]
+            if c != ".":
+                out[y, x] = O if c == "#" else P["GOLD_L"]
     return out
 
 

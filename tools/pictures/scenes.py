@@ -3,6 +3,7 @@ eight framed pictures (149), the victory emblem (155) and the maker's logo
 (240)."""
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
+import draw
 import fonts
 from paint import Canvas, SS
 
@@ -241,12 +242,11 @@ def panel_scene(k, w, h):
     for i, c in enumerate([(26, 18, 10), (252, 216, 112), (224, 158, 40), (224, 158, 40), (150, 92, 26), (26, 18, 10)]):
         d.rectangle([i, i, w - 1 - i, h - 1 - i], outline=c)
     num = NUMERALS[k]
-    f = fonts  # numeral on a small lapis cartouche at the bottom
+    # the numeral on a small lapis cartouche at the bottom
     tw = 12 + 11 * len(num)
     x0, y0 = (w - tw) // 2, h - 28
     d.rounded_rectangle([x0, y0, x0 + tw, y0 + 20], radius=8, fill=(24, 34, 96), outline=(224, 158, 40), width=2)
-    from draw import font
-    d.text((w / 2, y0 + 11), num, font=font(SERIF, 16), fill=(252, 216, 112), anchor="mm")
+    d.text((w / 2, y0 + 11), num, font=draw.font(SERIF, 16), fill=(252, 216, 112), anchor="mm")
     return img
 
 
