@@ -306,6 +306,37 @@ TEST(PictureAtlas, TilesShareTheLitEdgeTheRendererRedraws)
     }
 }
 
+int tile_difference(const Pic &t, int a, int b)
+{
+    int ax = 32 * ((a - 1) % 8), ay = 43 + 40 * ((a - 1) / 8);
+    int bx = 32 * ((b - 1) % 8), by = 43 + 40 * ((b - 1) / 8);
+    int n = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 32; ++x)
+            n += t.at(ax + x, ay + y) != t.at(bx + x, by + y) ? 1 : 0;
+    return n;
+}
+
+TEST(PictureAtlas, TilePicturesAreDistinctButTheSnakesLookAlike)
+{
+    Pic tiles = load(107);
+    ASSERT_GT(tiles.w, 0);
+    // Every ordinary tile, every bird and every head has a picture of its own.
+    struct Range {
+        int first, last;
+    };
+    for (Range r : {Range{1, 68}, Range{73, 76}, Range{77, 80}})
+        for (int a = r.first; a <= r.last; ++a)
+            for (int b = a + 1; b <= r.last; ++b)
+                EXPECT_GT(tile_difference(tiles, a, b), 60) << "tiles " << a << " and " << b;
+    // Three snakes are identical, the fourth differs by a few pixels.
+    EXPECT_EQ(tile_difference(tiles, 69, 70), 0);
+    EXPECT_EQ(tile_difference(tiles, 69, 71), 0);
+    int odd = tile_difference(tiles, 69, 72);
+    EXPECT_GE(odd, 1);
+    EXPECT_LE(odd, 12);
+}
+
 struct Opaque {
     int sheet, x, y, w, h;
     const char *what;

@@ -158,6 +158,33 @@ def check_fonts(pics):
         fail("small font ink outside its spans")
 
 
+def tile(pix, c):
+    x, y, w, h = atlas.tile_rect(c)
+    return pix[y:y + h, x:x + w]
+
+
+def check_tiles(pics):
+    """The 68 ordinary signs are told apart at a glance; snakes 69-71 are
+    identical and 72 differs from them by a few pixels; the birds and the
+    heads are four different pictures each."""
+    pix = pics[107][0]
+    for a in range(1, 69):
+        for b in range(a + 1, 69):
+            if (tile(pix, a) != tile(pix, b)).sum() < 120:
+                fail("tiles %d and %d are too alike" % (a, b))
+    for c in (70, 71):
+        if (tile(pix, c) != tile(pix, 69)).any():
+            fail("snake %d differs from snake 69" % c)
+    n = int((tile(pix, 72) != tile(pix, 69)).sum())
+    if not 1 <= n <= 12:
+        fail("snake 72 differs from the others by %d pixels" % n)
+    for family in (range(73, 77), range(77, 81)):
+        for a in family:
+            for b in family:
+                if a < b and (tile(pix, a) != tile(pix, b)).sum() < 80:
+                    fail("tiles %d and %d are too alike" % (a, b))
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -169,6 +196,7 @@ def main():
     check_format(pics)
     check_colours(pics)
     check_fonts(pics)
+    check_tiles(pics)
     for o in atlas.overlaps(atlas.PANEL):
         print("116: %s and %s share %s" % o)
     out = {}

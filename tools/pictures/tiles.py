@@ -22,6 +22,8 @@ GLYPHS = [
     "N008", "U038", "Y008", "O011", "W019", "A028", "T030", "W017",
 ]
 INKS = ["LAPIS", "RED", "TURQ", "OCHRE"]
+# Signs of a similar outline get different colours.
+INK_OF = {"V010": "OCHRE", "Y005": "TURQ", "T030": "LAPIS", "S038": "OCHRE", "V030": "RED", "O028": "LAPIS"}
 BIRDS = [("G005", "OCHRE"), ("G025", "TURQ"), ("G038", "LAPIS"), ("G041", "GOLD")]
 
 
@@ -286,7 +288,7 @@ def shadow():
 def build():
     sh = Sheet("107", 256, 483, atlas.TILES + [("tool_edge", 128, 0, 1, 29), ("row42", 0, 42, 256, 1)])
     for i, code in enumerate(GLYPHS):
-        sh.put("tile%d" % (i + 1), glyph_tile(code, INKS[(i + i // 8) % 4]))
+        sh.put("tile%d" % (i + 1), glyph_tile(code, INK_OF.get(code, INKS[(i + i // 8) % 4])))
     for c in range(69, 73):
         sh.put("tile%d" % c, snake_tile(c == 72))
     for i, (code, ink) in enumerate(BIRDS):
