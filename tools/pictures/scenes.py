@@ -74,14 +74,32 @@ def menu():
     for x in range(0, 768, 23):
         cv.line([(x, 190 + (x * 7) % 11), (x + 9, 190 + (x * 7) % 11)], (222, 174, 110), 0.6)
     # the Nile, reflecting the sunset
-    cv.vgrad(0, 214, 768, 246, [(0, (96, 132, 168)), (0.5, (150, 150, 170)), (1, (70, 96, 130))])
+    cv.vgrad(0, 214, 768, 246, [(0, (120, 120, 160)), (0.4, (170, 130, 140)), (1, (60, 70, 110))])
+    rng2 = np.random.default_rng(1103)
+    for k in range(60):
+        y = rng2.uniform(216, 244)
+        x = rng2.uniform(0, 768)
+        ln = rng2.uniform(6, 30)
+        cv.rect(x, y, x + ln, y + 0.8, (200, 160, 160) if k % 3 else (230, 190, 170))
     for k in range(14):
         y = 218 + k * 2.1
         w = 60 - k * 3
         cv.rect(250 - w, y, 250 + w, y + 0.9, (255, 200, 130))
     cv.poly([(0, 214), (768, 214), (768, 217), (0, 217)], (120, 110, 70))
+    # a felucca on the river
+    cv.poly([(452, 236), (492, 236), (486, 241), (458, 241)], (50, 30, 30))
+    cv.poly([(470, 204), (470, 235), (492, 232)], (246, 228, 200))
+    cv.poly([(470, 204), (470, 235), (462, 232)], (200, 170, 150))
+    cv.line([(470, 202), (470, 236)], (60, 40, 30), 1.0)
     for x, hgt in ((610, 60), (640, 74), (676, 58), (712, 80), (742, 62), (30, 48), (64, 56)):
         palm(cv, x, 216, hgt, trunk=(60, 40, 36), leaf=(36, 58, 44))
+    # reeds along the near bank
+    for k in range(70):
+        x = rng2.uniform(0, 768)
+        if 330 < x < 560:
+            continue
+        hh = rng2.uniform(6, 16)
+        cv.line([(x, 248), (x + rng2.uniform(-3, 3), 248 - hh)], (44, 60, 40), 1.0)
     # foreground dunes, darkest at the lower left where the menu is read
     cv.poly([(0, 246), (768, 246), (768, 520), (0, 520)], (132, 72, 52))
     pts = [(x, 258 + 14 * np.sin(x / 120.0) + 6 * np.sin(x / 41.0)) for x in range(0, 769, 4)]
@@ -96,9 +114,21 @@ def menu():
     cv.poly(crest + [(768, 520)], (204, 134, 82))
     crest2 = bez((470, 520), (600, 400), (768, 372))
     cv.poly(crest2 + [(768, 520)], (170, 100, 64))
-    for k in range(6):
-        r = bez((330 + 40 * k, 520), (470 + 40 * k, 380 + 8 * k), (768, 340 + 12 * k))
-        cv.line(r[10:], (214, 146, 92) if k % 2 == 0 else (186, 114, 72), 0.8)
+    # wind ripples on the lit dune
+    for k in range(40):
+        t = rng2.uniform(0.25, 0.95)
+        x = 250 + (768 - 250) * t + rng2.uniform(-20, 20)
+        y = 520 - (520 - 300) * t ** 0.6 + rng2.uniform(20, 140)
+        if y > 515:
+            continue
+        cv.line([(x, y), (x + 10, y - 2), (x + 22, y - 1)], (216, 150, 96), 0.8)
+    # temple ruins on the middle ground
+    for x, top, wd in ((44, 232, 16), (78, 248, 16), (112, 226, 16), (146, 262, 14)):
+        cv.rect(x, top, x + wd, 300, (92, 54, 48))
+        cv.rect(x + wd * 0.6, top, x + wd, 300, (70, 40, 38))
+        cv.rect(x - 3, top - 6, x + wd + 3, top, (104, 62, 52))
+    cv.rect(38, 222, 124, 228, (104, 62, 52))
+    cv.poly([(30, 300), (180, 300), (190, 312), (20, 312)], (86, 48, 44))
     im, d = cv.layer()
     d.polygon([(0, 320 * SS), (430 * SS, 350 * SS), (520 * SS, 520 * SS), (0, 520 * SS)], fill=255)
     cv.blend_mask(im.filter(ImageFilter.GaussianBlur(36 * SS)), (38, 18, 26), 0.78)
