@@ -57,18 +57,18 @@ def styled(cov, w, fill_rows, ring1, ring2=None, shadow=None, shadow_off=1, thre
     return out
 
 
-def tiny(pattern_rows, fill, shadow):
-    """A 6 x 9 tiny-font cell from a 5 x 6 pattern: fill with a shadow one
-    pixel down and right."""
+def tiny(pattern_rows, fill, edge):
+    """A 6 x 9 tiny-font cell from a pattern of at most 5 x 6: fill with a dark
+    edge all round, so captions read on tiles and every texture.  Patterns of
+    four columns or fewer start one column in; the five-column M and W lean
+    on the edge of the letter before them."""
     a = draw.blank(6, 9)
+    x0 = 0 if len(pattern_rows[0]) >= 5 else 1
     for y, row in enumerate(pattern_rows):
         for x, c in enumerate(row):
             if c == "#":
-                a[1 + y, x] = fill
-    m = a == fill
-    sh = draw.shift(m, 1, 1) & ~m
-    a[sh] = shadow
-    return a
+                a[1 + y, x0 + x] = fill
+    return draw.outline(a, edge, diag=True)
 
 
 TINY = {
