@@ -337,16 +337,19 @@ def pyramid_icon(w, h, sun=True):
 
 
 def scarab_icon(w, h):
-    """Continue: the scarab rolling the sun onwards."""
+    """Continue: the scarab pushing the sun onwards (seen from above)."""
     p = pen(w, h)
-    p.disc(w * 0.75, h * 0.32, h * 0.25, P["ORANGE"])
-    p.ellipse(w * 0.08, h * 0.30, w * 0.62, h * 0.92, P["TURQ"])
-    p.ellipse(w * 0.50, h * 0.40, w * 0.72, h * 0.68, P["NAVY"])
-    p.line([(w * 0.35, h * 0.32), (w * 0.35, h * 0.90)], P["NAVY"], 1.0)
-    for k in range(3):
-        y = h * (0.45 + 0.18 * k)
-        p.line([(w * 0.15, y), (w * 0.02, y + 2)], O, 1.1)
-        p.line([(w * 0.55, y), (w * 0.66, y + 2)], O, 1.1)
+    cx = w / 2
+    for side in (-1, 1):
+        for k, y in enumerate((15, 19, 23)):
+            p.line([(cx + side * 5, y), (cx + side * 10, y - 1 + k), (cx + side * 12, y + 2 + k)], O, 1.2)
+        p.line([(cx + side * 3, 10), (cx + side * 6, 6), (cx + side * 5, 3.5)], O, 1.2)
+    p.disc(cx, 5.2, 5, P["ORANGE"])
+    p.disc(cx - 1.5, 3.8, 1.6, P["GOLD_L"])
+    p.ellipse(cx - 4, 8, cx + 4, 13, P["NAVY"])
+    p.ellipse(cx - 7, 11.5, cx + 7, 25.5, P["TURQ"])
+    p.rect(cx - 0.5, 13, cx + 0.5, 25, P["NAVY"])
+    p.ellipse(cx - 5, 14, cx - 2, 21, P["WHITE"])
     return finish(p)
 
 
