@@ -365,6 +365,21 @@ TEST(PictureAtlas, PicturesDrawnOpaqueHaveNoTransparentPixels)
     }
 }
 
+TEST(PictureAtlas, PixelsSharedByTwoPanelElementsAreTransparent)
+{
+    // Where two rectangles of the panel sheet overlap, a pixel painted for
+    // one would show as a stray dot in the other.
+    const Opaque shared[] = {
+        {116, 427, 48, 2, 3, "cream digit 0 and the pharaoh grade icon"},
+        {116, 607, 78, 4, 6, "letter keys and the trophy"},
+        {116, 205, 48, 6, 1, "mirrored head and the new-game icon"},
+    };
+    Pic p = load(116);
+    ASSERT_GT(p.w, 0);
+    for (const Opaque &o : shared)
+        EXPECT_FALSE(ink(p, o.x, o.y, o.w, o.h)) << o.what;
+}
+
 TEST(PictureAtlas, LinePiecesAreCutFromOneCross)
 {
     // Pieces of the connection line overlap on the pointer sheet; where they

@@ -198,7 +198,7 @@ def main():
     check_fonts(pics)
     check_tiles(pics)
     for o in atlas.overlaps(atlas.PANEL):
-        print("116: %s and %s share %s" % o)
+        print("116: %s and %s share %s, left transparent" % o)
     out = {}
     for r, (w, h, bits, n) in FORMAT.items():
         pix, table = pics[r]

@@ -2,10 +2,11 @@
 
 Every element is painted on its own w x h canvas and placed at its atlas
 rectangle, so nothing can draw outside its own rectangle.  Where rectangles
-overlap, the shared pixels must be left untouched by all but one element or
-painted identically; anything else stops the generator.
+overlap, the shared pixels stay transparent: a pixel one element painted
+there would show as a stray dot in the other.
 """
 import numpy as np
+import atlas
 from draw import NONE
 
 
@@ -17,6 +18,11 @@ class Sheet:
         self.owner = np.full((h, w), -1, np.int32)
         self.names = [r[0] for r in rects]
         self.placed = set()
+        self.shared = {}
+        for a, b, rect in atlas.overlaps(rects):
+            self.shared.setdefault(a, []).append(rect)
+            self.shared.setdefault(b, []).append(rect)
+        self.cleared = []
 
     def put(self, name, art):
         x, y, w, h = self.rects[name]
@@ -25,6 +31,13 @@ class Sheet:
         if name in self.placed:
             raise SystemExit("%s: %s painted twice" % (self.name, name))
         self.placed.add(name)
+        art = art.copy()
+        for sx, sy, sw, sh in self.shared.get(name, []):
+            part = art[sy - y:sy - y + sh, sx - x:sx - x + sw]
+            n = int((part != NONE).sum())
+            if n:
+                self.cleared.append((name, n))
+            part[:] = NONE
         me = self.names.index(name)
         view, own = self.pix[y:y + h, x:x + w], self.owner[y:y + h, x:x + w]
         m = art != NONE
