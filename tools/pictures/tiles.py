@@ -249,19 +249,21 @@ def vanish(f):
         n, cols = 14, [K["HL"], K["GOLD"]]
     elif f == 1:
         p = Pen(32, 40, 4)
-        for _ in range(9):
-            x, y, r = rng.uniform(6, 26), rng.uniform(6, 34), rng.uniform(4, 7)
-            p.disc(x, y, r, K["SAND"])
-        for _ in range(7):
-            x, y, r = rng.uniform(7, 25), rng.uniform(8, 32), rng.uniform(2, 4)
-            p.disc(x, y, r, K["FACE"])
+        for k in range(8):
+            ang = k * np.pi / 4 + 0.3
+            p.disc(16 + 8 * np.cos(ang), 20 + 11 * np.sin(ang), 6.5 + (k % 2), K["SAND"])
+        for k in range(6):
+            ang = k * np.pi / 3
+            p.disc(16 + 5 * np.cos(ang), 20 + 7 * np.sin(ang), 4.5, K["FACE"])
+        p.disc(16, 20, 4, K["HL"])
         a = p.done()
         n, cols = 22, [K["HL"], K["GOLD"]]
     elif f == 2:
         p = Pen(32, 40, 4)
-        for _ in range(8):
-            x, y, r = rng.uniform(3, 29), rng.uniform(3, 37), rng.uniform(1.5, 3.5)
-            p.disc(x, y, r, K["SAND"])
+        for k in range(8):
+            ang = k * np.pi / 4 + 0.3
+            p.disc(16 + 12 * np.cos(ang), 20 + 15 * np.sin(ang), 3.2, K["SAND"])
+            p.disc(16 + 12 * np.cos(ang) - 0.8, 20 + 15 * np.sin(ang) - 0.8, 1.4, K["FACE"])
         a = p.done()
         n, cols = 26, [K["GOLD"], K["HL"], K["SAND"]]
     else:
