@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -140,6 +141,28 @@ TEST(PictureFormat, ProgramIconsAreWholeBitmapFiles)
         EXPECT_EQ(p.w, 64);
         EXPECT_EQ(p.h, 64);
         EXPECT_EQ(p.bits, 8);
+    }
+}
+
+double luma(Rgb c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
+
+TEST(PictureFormat, TexturesTileWithoutASeam)
+{
+    // The step across the wrap-around edges is no larger than inside.
+    for (int r : TEXTURE) {
+        Pic p = load(r);
+        ASSERT_EQ(p.w, 128);
+        double inner = 0, edge = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                int nx = (x + 1) % 128, ny = (y + 1) % 128;
+                double step = std::abs(luma(p.rgb(x, y)) - luma(p.rgb(nx, y))) +
+                              std::abs(luma(p.rgb(x, y)) - luma(p.rgb(x, ny)));
+                (x == 127 || y == 127 ? edge : inner) += step;
+            }
+        inner /= 127.0 * 127.0;
+        edge /= 128.0 * 128.0 - 127.0 * 127.0;
+        EXPECT_LE(edge, 2 * inner + 1) << "texture " << r;
     }
 }
 

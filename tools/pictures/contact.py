@@ -441,8 +441,17 @@ def editor_screen():
     s.png("screen-editor.png")
 
 
+def intro_screen():
+    s = Screen()
+    s.blit(140, 237, 530, 125, 240, 0, 0, False)
+    for l, t, r, b in ((16, 187, 785, 238), (16, 237, 141, 363), (670, 237, 785, 363), (16, 362, 785, 413)):
+        s.a[t:b, l:r] = (122, 122, 122)
+    s.png("screen-intro.png")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    intro_screen()
     walls_screen()
     editor_screen()
     tables = {107: atlas.TILES, 116: atlas.PANEL, 153: atlas.BIG, 154: atlas.POINTERS + atlas.LINE_PIECES,

@@ -185,6 +185,25 @@ def check_tiles(pics):
                     fail("tiles %d and %d are too alike" % (a, b))
 
 
+def luma(pics, r):
+    pix, table = pics[r]
+    t = np.array(table, float)
+    return (t[:, 0] * 0.3 + t[:, 1] * 0.59 + t[:, 2] * 0.11)[pix]
+
+
+def check_textures(pics):
+    """A texture tiles without a seam: the step across its wrap-around edges
+    is no larger than the steps inside it."""
+    for i, r in textures.RES.items():
+        v = luma(pics, r)
+        inner_y = np.abs(np.diff(v, axis=0)).mean()
+        inner_x = np.abs(np.diff(v, axis=1)).mean()
+        edge_y = np.abs(v[0] - v[-1]).mean()
+        edge_x = np.abs(v[:, 0] - v[:, -1]).mean()
+        if edge_y > 2 * inner_y + 1 or edge_x > 2 * inner_x + 1:
+            fail("texture %d (%d) shows a seam" % (i, r))
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -197,6 +216,7 @@ def main():
     check_colours(pics)
     check_fonts(pics)
     check_tiles(pics)
+    check_textures(pics)
     for o in atlas.overlaps(atlas.PANEL):
         print("116: %s and %s share %s, left transparent" % o)
     out = {}

@@ -394,4 +394,13 @@ def logo():
     cv.img = Image.fromarray(a.round().astype(np.uint8))
     cv.d = ImageDraw.Draw(cv.img)
     cv.rect(128, 99, 500, 101, (122, 122, 122))
-    return cv.result()
+    img = cv.result()
+    # The intro screen frames the logo with a grey band; the logo's own edge
+    # is sunk into it like an inset panel.
+    d = ImageDraw.Draw(img)
+    d.rectangle([0, 0, w - 1, h - 1], outline=(122, 122, 122))
+    d.line([(1, 1), (w - 2, 1)], fill=(58, 58, 58))
+    d.line([(1, 1), (1, h - 2)], fill=(58, 58, 58))
+    d.line([(1, h - 2), (w - 2, h - 2)], fill=(190, 190, 190))
+    d.line([(w - 2, 1), (w - 2, h - 2)], fill=(190, 190, 190))
+    return img

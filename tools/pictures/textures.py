@@ -73,12 +73,14 @@ def nile():
 
 def blocks():
     base = norm(fbm(31))
-    course = (Y // 32).astype(int)
-    xs = (X + (course % 2) * 32) % 64
-    ys = Y % 32
+    # joints kept off the wrap-around edges (the pattern repeats either way)
+    Xs, Ys = (X + 17) % N, (Y + 13) % N
+    course = (Ys // 32).astype(int)
+    xs = (Xs + (course % 2) * 32) % 64
+    ys = Ys % 32
     mortar = (xs < 2) | (ys < 2)
     edge = ((xs >= 2) & (xs < 4)) | ((ys >= 2) & (ys < 4))
-    block_id = ((X + (course % 2) * 32) // 64 % 2 + 2 * (course % 4)).astype(int)
+    block_id = ((Xs + (course % 2) * 32) // 64 % 2 + 2 * (course % 4)).astype(int)
     shade = np.array([0.0, 0.08, 0.04, 0.12, 0.06, 0.02, 0.1, 0.05])[block_id % 8]
     v = 0.35 + 0.4 * base + shade
     v = np.where(edge, v + 0.12, v)
