@@ -40,9 +40,8 @@ def rgb(r, show_key=True):
 
 
 def save(img, name):
-    img = img.convert("RGB")
-    q = img.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE) \
-        if len(img.getcolors(1 << 20) or []) > 256 or img.getcolors(1 << 20) is None else img.convert("P", palette=Image.ADAPTIVE, colors=256)
+    """An 8-bit PNG: every picture here has at most 256 colours."""
+    q = img.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     q.save(os.path.join(OUT, name), optimize=True)
 
 
