@@ -40,9 +40,8 @@ def rgb(r, show_key=True):
 
 
 def save(img, name):
-    img = img.convert("RGB")
-    q = img.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE) \
-        if len(img.getcolors(1 << 20) or []) > 256 or img.getcolors(1 << 20) is None else img.convert("P", palette=Image.ADAPTIVE, colors=256)
+    """An 8-bit PNG: every picture here has at most 256 colours."""
+    q = img.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     q.save(os.path.join(OUT, name), optimize=True)
 
 
@@ -71,6 +70,47 @@ def palettes_png():
         y += ((len(table) + 15) // 16) * 12 + 8
     rows.append(img.crop((0, 0, img.width, y)))
     save(rows[0], "palettes.png")
+
+
+CAPTIONS = {
+    103: "menu picture", 107: "tile sheet", 116: "panel sheet", 149: "dynasty picture", 153: "large font",
+    154: "pointer sheet", 155: "victory picture", 240: "maker's logo",
+}
+SCREENS = [
+    ("screen-intro.png", "the intro logo in its grey frame"),
+    ("screen-menu.png", "the main menu with a highlighted row"),
+    ("screen-game.png", "a game on texture 0 (desert sand)"),
+    ("screen-game-night.png", "the same on texture 3 (night sky)"),
+    ("screen-paused.png", "a paused, covered board on texture 5 (red granite)"),
+    ("screen-walls.png", "walls in many neighbour combinations, line paths with every corner"),
+    ("screen-editor.png", "the editor: grid, chooser strip and tools from the half-size tile copy"),
+    ("screen-help.png", "a help page on texture 8 with inline pictures"),
+    ("screen-question.png", "large-font lines and the tick and cross buttons"),
+    ("screen-dynasty.png", "the dynasty title during a reveal, the curtain is texture 8"),
+    ("screen-victory.png", "the victory screen on texture 6"),
+]
+
+
+def index_md():
+    lines = ["# Pictures", "",
+             "Review sheets of the embedded pictures, written by `tools/pictures/contact.py`.",
+             "Transparent pixels show as dark slate.  Mock-ups are put together from the sheets",
+             "the way the program draws its screens.", "", "## Screens", ""]
+    for name, what in SCREENS:
+        lines += ["### %s" % what, "", "![%s](%s)" % (what, name), ""]
+    lines += ["## Bitmaps", "", "Colour tables: ![palettes](palettes.png)", ""]
+    for r in sorted([103, 107, 116, 149, 153, 154, 155, 240] + list(textures.RES.values())):
+        what = CAPTIONS.get(r) or "texture %d" % [i for i, v in textures.RES.items() if v == r][0]
+        extra = []
+        if r in CAPTIONS and r not in (103, 149):
+            extra.append("[2x](%03d-2x.png)" % r)
+        if r in (103, 107, 116, 149, 153, 154):
+            extra.append("[atlas](%03d-atlas.png)" % r)
+        if r in textures.RES.values():
+            extra.append("[tiled](%03d-tiled.png)" % r)
+        lines.append("- %d, %s: [1:1](%03d.png) %s" % (r, what, r, " ".join(extra)))
+    with open(os.path.join(OUT, "README.md"), "w") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 # ---- screen mock-ups -----------------------------------------------------------------
@@ -467,6 +507,7 @@ def main():
         elif r in textures.RES.values():
             save(Image.fromarray(np.tile(rgb(r), (2, 2, 1))), "%03d-tiled.png" % r)
     palettes_png()
+    index_md()
     game_screen("screen-game.png", 0)
     game_screen("screen-game-night.png", 3)
     game_screen("screen-paused.png", 5, face_down=True)

@@ -211,7 +211,19 @@ def write(path, data):
 
 
 def main():
-    pics = build()
+    painted = build()
+    out = {}
+    for r, (w, h, bits, n) in FORMAT.items():
+        pix, table = painted[r]
+        out[os.path.join(ROOT, "assets", "bitmaps", "%03d.bmp" % r)] = bmp.encode(pix, bits, table)
+    # Every check reads the encoded files back, so it sees what the program sees.
+    pics = {}
+    for path, data in out.items():
+        pix, bits, table = bmp.decode(data)
+        r = int(os.path.basename(path)[:3])
+        if bits != FORMAT[r][2]:
+            fail("%d is %d bits per pixel" % (r, bits))
+        pics[r] = (pix, table)
     check_format(pics)
     check_colours(pics)
     check_fonts(pics)
@@ -219,10 +231,6 @@ def main():
     check_textures(pics)
     for o in atlas.overlaps(atlas.PANEL):
         print("116: %s and %s share %s, left transparent" % o)
-    out = {}
-    for r, (w, h, bits, n) in FORMAT.items():
-        pix, table = pics[r]
-        out[os.path.join(ROOT, "assets", "bitmaps", "%03d.bmp" % r)] = bmp.encode(pix, bits, table)
     for num, remove in ((183, False), (102, True)):
         pix, table = paint.quantize(icons.bitmap(remove), 256, fixed=[(0, 0, 0)])
         out[os.path.join(ROOT, "assets", "icons", "%d.bmp" % num)] = bmp.encode(pix, 8, table)
@@ -230,10 +238,6 @@ def main():
     icons.emblem(256).save(buf, "PNG", optimize=False, compress_level=9)
     out[os.path.join(ROOT, "assets", "icons", "sandmere.png")] = buf.getvalue()
     for path, data in out.items():
-        if os.sep + "bitmaps" + os.sep in path:
-            r = int(os.path.basename(path)[:3])
-            if not (bmp.decode(data)[0] == pics[r][0]).all():
-                fail("%s does not read back" % path)
         write(path, data)
     print("wrote %d files" % len(out))
 

@@ -181,7 +181,28 @@ def curse_icon(w, h):
 
 
 def owl():
-    return hiero.painted("G017", P["GOLD"], O, 32, 33, (28, 30), (16, 16.5))
+    """The hint owl, seen from the front: big eyes, ear tufts, folded wings."""
+    w, h = 32, 33
+    p = pen(w, h)
+    cx = w / 2
+    p.ellipse(cx - 11, 8, cx + 11, 31, P["OCHRE"])
+    p.ellipse(cx - 8, 13, cx + 8, 30, P["GOLD_L"])
+    for i in range(3):
+        for j in range(3):
+            p.poly([(cx - 5 + 5 * j, 18 + 4 * i), (cx - 3 + 5 * j, 18 + 4 * i), (cx - 4 + 5 * j, 20 + 4 * i)], P["OCHRE"])
+    p.ellipse(cx - 12, 1, cx + 12, 19, P["GOLD"])
+    p.poly([(cx - 12, 7), (cx - 11, 0), (cx - 6, 4)], P["GOLD"])
+    p.poly([(cx + 12, 7), (cx + 11, 0), (cx + 6, 4)], P["GOLD"])
+    for sx in (-1, 1):
+        p.disc(cx + sx * 5.5, 9.5, 5, P["WHITE"])
+        p.disc(cx + sx * 5.5, 9.5, 3, P["ORANGE"])
+        p.disc(cx + sx * 5.5, 9.5, 1.8, O)
+        p.poly([(cx + sx * 11, 14), (cx + sx * 13.5, 24), (cx + sx * 9, 29), (cx + sx * 8, 17)], P["OCHRE"])
+    p.poly([(cx - 1.8, 12), (cx + 1.8, 12), (cx, 16.5)], P["ORANGE"])
+    p.rect(2, 30, w - 2, 32, P["BROWN"])
+    for sx in (-4, 2):
+        p.rect(cx + sx, 28.5, cx + sx + 2.5, 31, P["ORANGE"])
+    return finish(p)
 
 
 def coin():

@@ -324,7 +324,7 @@ def victory():
             span = 166 - b * 8
 
             def edge(t, k):
-                return (cx + side * (18 + span * t), base - 34 * np.sin(t * np.pi * 0.62) + k * 10 + t * 6 * k)
+                return (cx + side * (8 + span * t), base - 34 * np.sin(t * np.pi * 0.62) + k * 10 + t * 6 * k)
             pts = [edge(i / 40, b) for i in range(41)]
             back = [edge(i / 40, b + 1) for i in range(40, -1, -1)]
             cv.poly(pts + back, (26, 18, 10))

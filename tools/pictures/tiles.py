@@ -191,39 +191,35 @@ def brick(x, y):
 
 
 def wall_block(top, right, bottom, left):
+    """One 32 x 40 block; a closed side leaves a transparent margin (left 4,
+    top 7, right 3, bottom 6 pixels) so a lone wall is the 25 x 27 block
+    whose inside, (5, 8) 24 x 26, is the help text's wall symbol."""
     a = np.zeros((40, 32), np.int16)
     for y in range(40):
         for x in range(32):
             a[y, x] = brick(x, y)
-    if left:
-        a[:, :5] = NONE
-        a[:, 5] = O
-        a[:, 6] = FACE
-    if right:
-        a[:, 29:] = NONE
-        a[:, 28] = O
-        a[:, 27] = K["BROWN"]
+    y0, y1 = (8 if top else 0), (33 if bottom else 40)
     if top:
-        a[:8, :] = np.where(a[:8, :] == NONE, NONE, NONE)
-        a[8, :] = np.where(a[8, :] == NONE, NONE, O)
-        a[9, :] = np.where(a[9, :] == NONE, NONE, FACE)
+        a[:7, :] = NONE
+        a[7, :] = O
+        a[8, :] = FACE
     if bottom:
         a[34:, :] = NONE
-        a[33, :] = np.where(a[33, :] == NONE, NONE, O)
-        a[32, :] = np.where(a[32, :] == NONE, NONE, K["BROWN"])
-    # re-draw the side edges over the top and bottom bevels
-    ys = slice(9 if top else 0, 33 if bottom else 40)
+        a[33, :] = O
+        a[32, :] = K["BROWN"]
     if left:
-        a[ys, 5] = O
-        a[9 if top else 0:32 if bottom else 40, 6] = FACE
+        a[:, :4] = NONE
+        a[y0 - (1 if top else 0):y1 + (1 if bottom else 0), 4] = O
+        a[y0:y1 - (1 if bottom else 0), 5] = FACE
     if right:
-        a[ys, 28] = O
-        a[10 if top else 0:33 if bottom else 40, 27] = K["BROWN"]
-    # drop shadows
+        a[:, 29:] = NONE
+        a[y0 - (1 if top else 0):y1 + (1 if bottom else 0), 28] = O
+        a[y0 + (1 if top else 0):y1, 27] = K["BROWN"]
+    # drop shadows, two pixels wide, starting three pixels in like the tiles'
     if right:
-        a[11 if top else 0:36 if bottom else 40, 29:31] = O
+        a[10 if top else 0:36 if bottom else 40, 29:31] = O
     if bottom:
-        a[34:36, 8 if left else 0:31 if right else 32] = O
+        a[34:36, 7 if left else 0:31 if right else 32] = O
     return a
 
 
