@@ -67,8 +67,9 @@ TEST(Soak, RandomInputAcrossTheScreens)
     settings.gamepad_enabled = true;
     hl_joy_connect(0, JoyCaps{0, 65535, 0, 65535});
     int starts = 1;
-    uint64_t end = uint64_t(seconds) * 1000;
-    while (hl_now() < end) {
+    const uint64_t total = uint64_t(seconds) * 1000;
+    uint64_t before = 0; // virtual time of the runs before a restart
+    while (before + hl_now() < total) {
         unsigned r = rng() % 100;
         if (r < 30) {
             int vk = soak_keys[rng() % (sizeof soak_keys / sizeof soak_keys[0])];
@@ -107,20 +108,18 @@ TEST(Soak, RandomInputAcrossTheScreens)
         // The player quit: start the program again, as they would.
         app_shutdown();
         test_release_program();
-        uint64_t now = hl_now();
+        before += hl_now(); // the clock starts again at 0
         hl_reset();
-        hl_set_limit(now);
+        hl_set_key_repeat(500, 33);
         ASSERT_TRUE(app_startup());
         settings.gamepad_enabled = true;
         hl_joy_connect(0, JoyCaps{0, 65535, 0, 65535});
         ++starts;
-        // The clock starts again at 0 after a reset; count the time spent.
-        end = end > now ? end - now : 0;
     }
     app_shutdown();
     test_release_program();
     RecordProperty("starts", starts);
-    std::printf("soak: %d starts, %llu ms, %d frames\n", starts, (unsigned long long)hl_now(), hl_frames_presented());
+    std::printf("soak: %d starts, %llu ms, %d frames\n", starts, (unsigned long long)(before + hl_now()), hl_frames_presented());
 }
 
 } // namespace
