@@ -56,7 +56,7 @@ void sdl_mouse_reconfine();
 void sdl_joy_open_all();
 void sdl_joy_added(int device_index);
 void sdl_joy_removed(SDL_JoystickID instance);
-// Polls the captured pads that are due; when the next one is due.
+// Polls the captured pads that are due, and tells when the next one is.
 void sdl_joy_poll(uint64_t now);
 uint64_t sdl_joy_next_poll();
 
