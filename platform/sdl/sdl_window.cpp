@@ -98,9 +98,14 @@ void win_show()
         return;
     SDL_DisplayMode mode;
     sdl_win.refresh_hz = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-    // Hidden until the renderer is made: an OpenGL renderer may build the
-    // window again, and nobody should see the first one come and go.
-    sdl_win.window = SDL_CreateWindow("Sandmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, GAME_W, GAME_H,
+    // The window is made as large as the screen: a window manager makes it
+    // full screen anyway, and without one (bare Xvfb) nobody would, while
+    // SDL would still take it for screen-sized.  Hidden until the renderer
+    // is made: an OpenGL renderer may build the window again, and nobody
+    // should see the first one come and go.
+    SDL_Rect screen = {0, 0, GAME_W, GAME_H};
+    SDL_GetDisplayBounds(0, &screen);
+    sdl_win.window = SDL_CreateWindow("Sandmere", screen.x, screen.y, screen.w, screen.h,
                                       SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!sdl_win.window || !make_renderer()) {
         std::fprintf(stderr, "sandmere: cannot create the window: %s\n", SDL_GetError());
@@ -174,6 +179,12 @@ void sdl_toggle_fullscreen()
         SDL_SetWindowPosition(sdl_win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         sdl_win.fullscreen = false;
     } else {
+        // Screen-sized first, for the same reason as at creation.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl_win.window), &screen) == 0) {
+            SDL_SetWindowPosition(sdl_win.window, screen.x, screen.y);
+            SDL_SetWindowSize(sdl_win.window, screen.w, screen.h);
+        }
         if (SDL_SetWindowFullscreen(sdl_win.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             return;
         sdl_win.fullscreen = true;

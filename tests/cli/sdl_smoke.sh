@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: the SDL build starts, shows a black picture,
-# takes a click, keeps a second start out, idles without burning a core and
-# closes on Alt+F4 with exit code 0.
+# The real window under Xvfb: the SDL build starts, takes a click, shows the
+# game's picture in full screen and, after Alt+Enter, unscaled in a window,
+# keeps a second start out, idles without burning a core and closes on
+# Alt+F4 with exit code 0.
 #
 #   bash tests/cli/sdl_smoke.sh BUILD_DIR SOURCE_DIR
 #
@@ -105,9 +106,13 @@ xdotool mousemove $((X + WIDTH / 3)) $((Y + HEIGHT / 3)) click 1 || fail "xdotoo
 sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended after a click"
 
-# --- the picture: at least 800 x 600, all black -----------------------------------------
-xwd -silent -id "$win" >"$work/shot.xwd" || fail "xwd could not take a screenshot"
-/usr/bin/python3 - "$work/shot.xwd" "$build/sdl_smoke.png" <<'EOF' || fail "the screenshot is not an 800 x 600 black picture"
+# --- the picture ---------------------------------------------------------------------------
+# Takes a screenshot of the window and checks its size and, with "exact",
+# that it is the game's 8-bit picture shown unscaled (256 colours at most);
+# the last one is kept beside the build as sdl_smoke.png.
+check_shot() {
+    xwd -silent -id "$win" >"$work/shot.xwd" || fail "xwd could not take a screenshot"
+    /usr/bin/python3 - "$work/shot.xwd" "$build/sdl_smoke.png" "$1" <<'EOF' || fail "the screenshot is wrong ($1)"
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
 h = struct.unpack(">25I", data[:100])
@@ -116,18 +121,35 @@ if bpp != 32:
     sys.exit(f"unexpected {bpp} bits per pixel")
 pixels = data[header_size + 12 * ncolors:]
 rows = [pixels[y * line:y * line + 4 * width] for y in range(height)]
-lit = sum(1 for r in rows for i in range(0, len(r), 4) if r[i:i + 3] != b"\0\0\0")
-# Kept beside the build for a look at what the test saw.
+colours = set()
+for r in rows:
+    colours.update(r[i:i + 3] for i in range(0, len(r), 4))
 raw = b"".join(b"\0" + bytes(c for i in range(0, len(r), 4) for c in (r[i + 2], r[i + 1], r[i])) for r in rows)
 def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
 png += chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b"")
 open(sys.argv[2], "wb").write(png)
-print(f"screenshot {width} x {height}, {lit} lit pixels")
-if width < 800 or height < 600 or lit:
-    sys.exit(1)
+print(f"screenshot ({sys.argv[3]}): {width} x {height}, {len(colours)} colours")
+if width < 800 or height < 600:
+    sys.exit("smaller than the game's picture")
+if sys.argv[3] == "exact" and (width, height) != (800, 600):
+    sys.exit("a window shows the picture at its own size")
+if sys.argv[3] == "exact" and len(colours) > 256:
+    sys.exit("more colours than an 8-bit picture has: scaled or garbled")
 EOF
+}
+
+# Full screen (or what stands for it without a window manager).
+check_shot any
+# A window shows the picture as it is, pixel for pixel; then back.
+xdotool key --clearmodifiers alt+Return || fail "xdotool could not send Alt+Enter"
+sleep 0.5
+kill -0 "$game_pid" 2>/dev/null || fail "the program ended on Alt+Enter"
+check_shot exact
+xdotool key --clearmodifiers alt+Return
+sleep 0.5
+check_shot any
 
 # --- a still screen costs next to nothing ---------------------------------------------------
 sleep 1
