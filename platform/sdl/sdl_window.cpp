@@ -83,7 +83,7 @@ bool sdl_video_init()
 // from inside, and SDL_Quit would then wait on the dead connection for ever.
 void sdl_shutdown()
 {
-    if (sdl_win.video_ready)
+    if (SDL_WasInit(0))
         SDL_Quit();
     sdl_win.video_ready = false;
 }
