@@ -1,4 +1,10 @@
 // The game's entry point.
 #include "../../app/app.h"
+#include "sdl_internal.h"
 
-int main() { return app_main(); }
+int main()
+{
+    int code = app_main();
+    sdl_shutdown();
+    return code;
+}

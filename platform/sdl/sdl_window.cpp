@@ -1,0 +1,215 @@
+// The SDL window: full screen on the desktop's own mode with the 800 x 600
+// picture scaled and letter-boxed, or an 800 x 600 window (Alt+Enter); the
+// activation the game sees; the single-instance check; the backend hooks
+// that belong to the window.
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include "../common/backend.h"
+#include "../plat_res.h"
+#include "../plat_win.h"
+#include "sdl_instance.h"
+#include "sdl_internal.h"
+
+SdlWindow sdl_win;
+
+namespace {
+
+constexpr int GAME_W = 800, GAME_H = 600;
+constexpr int ICON_RESOURCE = 183;
+
+void set_icon()
+{
+    const uint8_t *data;
+    uint32_t size;
+    if (!res_find("ICON", ICON_RESOURCE, &data, &size))
+        return;
+    SDL_RWops *rw = SDL_RWFromConstMem(data, int(size));
+    SDL_Surface *icon = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+    if (!icon)
+        return; // a window without an icon is no reason to stop
+    SDL_SetWindowIcon(sdl_win.window, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool make_renderer()
+{
+    sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_win.renderer)
+        sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_win.renderer)
+        return false;
+    SDL_RendererInfo info;
+    sdl_win.vsync = SDL_GetRendererInfo(sdl_win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_RenderSetLogicalSize(sdl_win.renderer, GAME_W, GAME_H);
+    return sdl_video_create_texture();
+}
+
+void release_window()
+{
+    sdl_video_release();
+    if (sdl_win.renderer)
+        SDL_DestroyRenderer(sdl_win.renderer);
+    if (sdl_win.window)
+        SDL_DestroyWindow(sdl_win.window);
+    sdl_win.renderer = nullptr;
+    sdl_win.window = nullptr;
+}
+
+} // namespace
+
+bool sdl_video_init()
+{
+    static bool tried = false;
+    if (sdl_win.video_ready || tried)
+        return sdl_win.video_ready;
+    tried = true;
+    // The backend updates the gamepads itself when it pumps, so that SDL
+    // can sleep in its waits instead of polling every millisecond.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "sandmere: cannot open the display: %s\n", SDL_GetError());
+        return false;
+    }
+    sdl_events_init();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "sandmere: gamepads unavailable: %s\n", SDL_GetError());
+    sdl_win.video_ready = true;
+    return true;
+}
+
+// Not an atexit handler: when the display goes away, Xlib ends the program
+// from inside, and SDL_Quit would then wait on the dead connection for ever.
+void sdl_shutdown()
+{
+    if (SDL_WasInit(0))
+        SDL_Quit();
+    sdl_win.video_ready = false;
+}
+
+void win_show()
+{
+    if (sdl_win.window) {
+        SDL_ShowWindow(sdl_win.window);
+        return;
+    }
+    if (!sdl_video_init())
+        return;
+    SDL_DisplayMode mode;
+    sdl_win.refresh_hz = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    // The window is made as large as the screen: a window manager makes it
+    // full screen anyway, and without one (bare Xvfb) nobody would, while
+    // SDL would still take it for screen-sized.  Hidden until the renderer
+    // is made: an OpenGL renderer may build the window again, and nobody
+    // should see the first one come and go.
+    SDL_Rect screen = {0, 0, GAME_W, GAME_H};
+    SDL_GetDisplayBounds(0, &screen);
+    sdl_win.window = SDL_CreateWindow("Sandmere", screen.x, screen.y, screen.w, screen.h,
+                                      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (!sdl_win.window || !make_renderer()) {
+        std::fprintf(stderr, "sandmere: cannot create the window: %s\n", SDL_GetError());
+        release_window();
+        return;
+    }
+    sdl_win.fullscreen = true;
+    set_icon();
+    SDL_StopTextInput(); // keys only: no input method popping up over the game
+    SDL_ShowWindow(sdl_win.window);
+    sdl_video_redraw(false); // black until the first frame
+    sdl_joy_open_all();
+    // Some window managers (and Xvfb without one) send no focus event:
+    // a window that is shown counts as active.
+    sdl_set_active(true);
+}
+
+int win_screen_width()
+{
+    SDL_DisplayMode mode;
+    return sdl_video_init() && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : GAME_W;
+}
+
+int win_screen_height()
+{
+    SDL_DisplayMode mode;
+    return sdl_video_init() && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : GAME_H;
+}
+
+// An ordinary user cannot raise a process's priority on Linux; the request
+// is kept so the rest of the backend could act on it.
+void win_set_priority(bool high) { sdl_win.priority_high = high; }
+
+bool win_raise_existing()
+{
+    char folder[512];
+    if (!inst_folder_for(std::getenv("XDG_RUNTIME_DIR"), unsigned(getuid()), folder, sizeof folder))
+        return false;
+    switch (inst_claim(folder)) {
+    case INST_RUNNING:
+        return true;
+    case INST_FIRST:
+        std::atexit(inst_release);
+        return false;
+    case INST_UNCHECKED:
+        break;
+    }
+    std::fprintf(stderr, "sandmere: cannot check for a running copy in %s; starting anyway\n", folder);
+    return false;
+}
+
+bool sdl_instance_poll() { return inst_poll(); }
+
+void sdl_raise_window()
+{
+    if (!sdl_win.window)
+        return;
+    if (SDL_GetWindowFlags(sdl_win.window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(sdl_win.window);
+    SDL_RaiseWindow(sdl_win.window);
+}
+
+void sdl_toggle_fullscreen()
+{
+    if (!sdl_win.window)
+        return;
+    if (sdl_win.fullscreen) {
+        if (SDL_SetWindowFullscreen(sdl_win.window, 0) != 0)
+            return;
+        SDL_SetWindowSize(sdl_win.window, GAME_W, GAME_H);
+        SDL_SetWindowPosition(sdl_win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        sdl_win.fullscreen = false;
+    } else {
+        // Screen-sized first, for the same reason as at creation.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl_win.window), &screen) == 0) {
+            SDL_SetWindowPosition(sdl_win.window, screen.x, screen.y);
+            SDL_SetWindowSize(sdl_win.window, screen.w, screen.h);
+        }
+        if (SDL_SetWindowFullscreen(sdl_win.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            return;
+        sdl_win.fullscreen = true;
+    }
+    sdl_mouse_reconfine();
+    sdl_video_redraw(false);
+}
+
+void sdl_set_active(bool active)
+{
+    if (active == sdl_win.active)
+        return;
+    sdl_win.active = active;
+    win_post_message(WM_ACTIVATEAPP, active ? 1 : 0, 0);
+}
+
+void be_window_destroyed()
+{
+    release_window();
+    sdl_win.active = false;
+}
+
+// The display exists once the window and its renderer do; the other steps
+// and the off-screen surfaces are plain memory.
+bool be_video_step_ok(int step) { return step != 0 || (sdl_win.window && sdl_win.renderer && sdl_win.texture); }
+bool be_video_surface_ok(int, int) { return true; }
+bool be_resource_hidden(const char *, int) { return false; }
+const char *be_config_dir() { return nullptr; }

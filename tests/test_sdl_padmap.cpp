@@ -1,0 +1,119 @@
+// The SDL backend's gamepad mapping and capture filter (plain code, compiled
+// in here since the test executable does not link the SDL backend).
+#include <gtest/gtest.h>
+#include "platform/sdl/sdl_padmap.cpp"
+
+namespace {
+
+SdlPadState centred() { return SdlPadState{0, 0, false, false, false, false, false, false, false, false}; }
+
+struct PositionCase {
+    const char *what;
+    SdlPadState state;
+    uint32_t x, y, buttons;
+};
+
+SdlPadState with(SdlPadState s, void (*change)(SdlPadState &))
+{
+    change(s);
+    return s;
+}
+
+const PositionCase position_cases[] = {
+    {"centre", centred(), 32768, 32768, 0},
+    {"stick full left and up", with(centred(), [](SdlPadState &s) { s.stick_x = -32768; s.stick_y = -32768; }), 0, 0, 0},
+    {"stick full right and down", with(centred(), [](SdlPadState &s) { s.stick_x = 32767; s.stick_y = 32767; }), 65535, 65535, 0},
+    {"stick half right", with(centred(), [](SdlPadState &s) { s.stick_x = 16384; }), 49152, 32768, 0},
+    {"d-pad left wins over the stick", with(centred(), [](SdlPadState &s) { s.stick_x = 30000; s.left = true; }), 0, 32768, 0},
+    {"d-pad right", with(centred(), [](SdlPadState &s) { s.right = true; }), 65535, 32768, 0},
+    {"d-pad up", with(centred(), [](SdlPadState &s) { s.up = true; }), 32768, 0, 0},
+    {"d-pad down and left", with(centred(), [](SdlPadState &s) { s.down = true; s.left = true; }), 0, 65535, 0},
+    {"d-pad left and right at once leave the stick", with(centred(), [](SdlPadState &s) { s.stick_x = -100; s.left = s.right = true; }), 32668, 32768, 0},
+    {"A is the game's A", with(centred(), [](SdlPadState &s) { s.a = true; }), 32768, 32768, JOY_BUTTON1},
+    {"B is B", with(centred(), [](SdlPadState &s) { s.b = true; }), 32768, 32768, JOY_BUTTON2},
+    {"X is C", with(centred(), [](SdlPadState &s) { s.x = true; }), 32768, 32768, JOY_BUTTON3},
+    {"Y is D", with(centred(), [](SdlPadState &s) { s.y = true; }), 32768, 32768, JOY_BUTTON4},
+    {"all four", with(centred(), [](SdlPadState &s) { s.a = s.b = s.x = s.y = true; }), 32768, 32768, 0xF},
+};
+
+TEST(SdlPadmap, PositionFromStickDpadAndButtons)
+{
+    for (const PositionCase &c : position_cases) {
+        JoyPos p = sdl_pad_position(c.state);
+        EXPECT_EQ(p.x, c.x) << c.what;
+        EXPECT_EQ(p.y, c.y) << c.what;
+        EXPECT_EQ(p.buttons, c.buttons) << c.what;
+    }
+}
+
+class SdlPadFilterTest : public ::testing::Test {
+protected:
+    SdlPadFilter f = {};
+    void start(bool changed_only = true, uint32_t buttons = 0)
+    {
+        sdl_pad_filter_start(&f, JoyPos{32768, 32768, buttons}, 1000, changed_only);
+    }
+    SdlPadPoll poll(uint32_t x, uint32_t y, uint32_t buttons = 0) { return sdl_pad_filter_poll(&f, JoyPos{x, y, buttons}); }
+};
+
+TEST_F(SdlPadFilterTest, MovesBeyondTheThresholdOnly)
+{
+    start();
+    EXPECT_FALSE(poll(32768, 32768).move);
+    EXPECT_FALSE(poll(33768, 32768).move) << "exactly the threshold is no move";
+    SdlPadPoll p = poll(33769, 31000);
+    ASSERT_TRUE(p.move);
+    EXPECT_EQ(p.move_lparam, intptr_t(33769) | intptr_t(31000) << 16);
+    EXPECT_FALSE(p.button);
+    EXPECT_FALSE(poll(33769, 31000).move) << "no change since the last message";
+    EXPECT_TRUE(poll(33769, 29999).move) << "y alone";
+}
+
+// The distance counts from the last message, so a slow drift is reported
+// once it adds up.
+TEST_F(SdlPadFilterTest, SlowDriftAddsUp)
+{
+    start();
+    EXPECT_FALSE(poll(33368, 32768).move);
+    EXPECT_FALSE(poll(33668, 32768).move);
+    EXPECT_TRUE(poll(33968, 32768).move);
+}
+
+TEST_F(SdlPadFilterTest, EveryPollMovesWhenNotChangedOnly)
+{
+    start(false);
+    EXPECT_TRUE(poll(32768, 32768).move);
+    EXPECT_TRUE(poll(32768, 32768).move);
+}
+
+TEST_F(SdlPadFilterTest, ButtonsSendTheirPressOnce)
+{
+    start();
+    SdlPadPoll p = poll(32768, 32768, JOY_BUTTON1);
+    ASSERT_TRUE(p.button);
+    EXPECT_EQ(p.button_wparam, uintptr_t(JOY_BUTTON1 | JOY_BUTTON1CHG));
+    EXPECT_FALSE(p.move);
+    EXPECT_FALSE(poll(32768, 32768, JOY_BUTTON1).button) << "held, not pressed again";
+    p = poll(32768, 32768, JOY_BUTTON1 | JOY_BUTTON2);
+    ASSERT_TRUE(p.button);
+    EXPECT_EQ(p.button_wparam, uintptr_t(JOY_BUTTON1 | JOY_BUTTON2 | JOY_BUTTON2CHG)) << "held ones, and the new one as changed";
+    EXPECT_FALSE(poll(32768, 32768, 0).button) << "a release sends nothing";
+    EXPECT_TRUE(poll(32768, 32768, JOY_BUTTON2).button) << "pressed again after the release";
+}
+
+TEST_F(SdlPadFilterTest, ButtonHeldAtCaptureIsNoPress)
+{
+    start(true, JOY_BUTTON4);
+    EXPECT_FALSE(poll(32768, 32768, JOY_BUTTON4).button);
+}
+
+TEST_F(SdlPadFilterTest, MoveAndPressInOnePoll)
+{
+    start();
+    SdlPadPoll p = poll(0, 32768, JOY_BUTTON3);
+    EXPECT_TRUE(p.move);
+    EXPECT_TRUE(p.button);
+    EXPECT_EQ(p.button_wparam, uintptr_t(JOY_BUTTON3 | JOY_BUTTON3CHG));
+}
+
+} // namespace
