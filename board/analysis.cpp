@@ -226,9 +226,11 @@ bool owl_find_partner(int p, CellPos s)
     p &= 1;
     if (game.owl_skip != 0)
         return false;
-    game.owl_skip = 1;
+    // Without a selected tile this use does not count as a partner search,
+    // so the pair search that follows starts at the first pair.
     if (cell_is_none(s) || !in_grid(s) || !is_tile(game.board.cell[cell_index(s.x, s.y)]))
         return false;
+    game.owl_skip = 1;
     for (int x = FIELD_FIRST_COLUMN; x <= FIELD_LAST_COLUMN; ++x)
         for (int y = FIELD_FIRST_ROW; y <= FIELD_LAST_ROW; ++y) {
             CellPos b = {x, y};

@@ -280,13 +280,14 @@ SolveResult solve_level(const Board *start, int curses, double seconds, std::vec
     moves->clear();
     if (!solve_settle(&b))
         return SOLVE_UNSOLVED;
+    // A short exhaustive search settles small boards at once; random games
+    // then find a way through big boards with many choices quickly; the
+    // exhaustive search goes on with the rest of the time, so it can still
+    // prove what the random games cannot find.
     auto begin = std::chrono::steady_clock::now();
-    auto deadline = begin + std::chrono::microseconds(int64_t(seconds * 1e6));
-    // Random games find a way through big boards with many choices quickly;
-    // the exhaustive search below then proves what they cannot find.  A
-    // short exhaustive try first settles small boards at once.
-    auto first = begin + std::chrono::microseconds(int64_t(seconds * 1e5));
-    Search quick{first, has_flowers(&b), false, 0, {}, {}};
+    auto after = [&](double s) { return begin + std::chrono::microseconds(int64_t(s * 1e6)); };
+    auto deadline = after(seconds);
+    Search quick{after(std::min(seconds * 0.1, 0.05)), has_flowers(&b), false, 0, {}, {}};
     if (search(&quick, &b, 0)) {
         *moves = quick.path;
         return SOLVE_SOLVED;
@@ -294,7 +295,7 @@ SolveResult solve_level(const Board *start, int curses, double seconds, std::vec
     if (!quick.out_of_time && curses == 0)
         return SOLVE_UNSOLVED;
     if (quick.out_of_time) {
-        auto playouts_end = begin + std::chrono::microseconds(int64_t(seconds * 5e5));
+        auto playouts_end = after(std::min(seconds * 0.4, 5.0));
         uint64_t state = 0x50F7ull;
         std::vector<SolveMove> tried;
         while (std::chrono::steady_clock::now() < playouts_end)

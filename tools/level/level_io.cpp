@@ -15,15 +15,17 @@ bool level_file_read(const char *path, LevelRecord *out, std::string *error)
     // One byte more than a record, to tell a longer file.
     uint8_t bytes[LEVEL_RECORD_SIZE + 1];
     size_t got = std::fread(bytes, 1, sizeof bytes, f);
-    bool failed = std::ferror(f) != 0;
+    int read_error = std::ferror(f) ? errno : 0;
+    long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
     std::fclose(f);
-    if (failed) {
-        *error = std::string("cannot read ") + path;
+    if (read_error) {
+        *error = std::string("cannot read ") + path + ": " + std::strerror(read_error);
         return false;
     }
     if (!level_read_record(bytes, got, out, true)) {
-        *error = std::string(path) + " is not a level file: " +
-                 (got > size_t(LEVEL_RECORD_SIZE) ? "longer than" : "shorter than") + " 1200 bytes";
+        *error = std::string(path) + " is not a level file: it has " +
+                 (size >= 0 ? std::to_string(size) : std::to_string(got) + " or more") +
+                 " bytes, a level file has 1200";
         return false;
     }
     return true;
