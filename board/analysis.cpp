@@ -5,11 +5,10 @@
 #include "../input/input.h"
 #include "../play/game.h"
 #include "analysis.h"
-#include <algorithm>
 
 namespace {
 
-// The pointer is put on a cell's centre, slightly below and right of it.
+// Where the owl puts a pointer on a cell.
 void point_at(int p, CellPos c) { pointer_set(p, 32 * c.x + 20, 40 * c.y + 20); }
 
 bool in_grid(CellPos c) { return c.x >= 0 && c.x < BOARD_COLUMNS && c.y >= 0 && c.y < BOARD_ROWS; }
@@ -46,91 +45,6 @@ bool owl_visit(Board *, CellPos a, CellPos b, void *user)
 }
 
 } // namespace
-
-// A line leaves a tile through an empty neighbour, unless the two tiles
-// touch: a tile without one can only pair with a neighbour.
-void board_open_cells(const Board *board, bool *open)
-{
-    for (int x = 0; x < BOARD_COLUMNS; ++x)
-        for (int y = 0; y < BOARD_ROWS; ++y) {
-            auto empty = [&](int nx, int ny) {
-                return nx >= 0 && nx < BOARD_COLUMNS && ny >= 0 && ny < BOARD_ROWS &&
-                       board->cell[cell_index(nx, ny)] == TILE_EMPTY;
-            };
-            open[cell_index(x, y)] = empty(x - 1, y) || empty(x + 1, y) || empty(x, y - 1) || empty(x, y + 1);
-        }
-}
-
-namespace {
-
-inline bool empty_at(const Board *b, int x, int y) { return b->cell[cell_index(x, y)] == TILE_EMPTY; }
-
-bool column_clear(const Board *b, int x, int y0, int y1)
-{
-    if (y0 > y1)
-        std::swap(y0, y1);
-    for (int y = y0 + 1; y < y1; ++y)
-        if (!empty_at(b, x, y))
-            return false;
-    return true;
-}
-
-bool row_clear(const Board *b, int y, int x0, int x1)
-{
-    if (x0 > x1)
-        std::swap(x0, x1);
-    for (int x = x0 + 1; x < x1; ++x)
-        if (!empty_at(b, x, y))
-            return false;
-    return true;
-}
-
-// The run of empty cells through a tile along its row or its column, the
-// tile's own cell included.
-void span_row(const Board *b, CellPos c, int *lo, int *hi)
-{
-    *lo = c.x;
-    while (*lo > 0 && empty_at(b, *lo - 1, c.y))
-        --*lo;
-    *hi = c.x;
-    while (*hi < BOARD_COLUMNS - 1 && empty_at(b, *hi + 1, c.y))
-        ++*hi;
-}
-
-void span_column(const Board *b, CellPos c, int *lo, int *hi)
-{
-    *lo = c.y;
-    while (*lo > 0 && empty_at(b, c.x, *lo - 1))
-        --*lo;
-    *hi = c.y;
-    while (*hi < BOARD_ROWS - 1 && empty_at(b, c.x, *hi + 1))
-        ++*hi;
-}
-
-} // namespace
-
-bool board_line_exists(const Board *board, CellPos a, CellPos b)
-{
-    if (a.y == b.y && row_clear(board, a.y, a.x, b.x))
-        return true;
-    if (a.x == b.x && column_clear(board, a.x, a.y, b.y))
-        return true;
-    // Every other line of at most three segments leaves one tile along its
-    // row, crosses in some column and reaches the other along its row, or
-    // the same with rows and columns exchanged.
-    int la, ha, lb, hb;
-    span_row(board, a, &la, &ha);
-    span_row(board, b, &lb, &hb);
-    for (int x = std::max(la, lb), end = std::min(ha, hb); x <= end; ++x)
-        if (column_clear(board, x, a.y, b.y))
-            return true;
-    span_column(board, a, &la, &ha);
-    span_column(board, b, &lb, &hb);
-    for (int y = std::max(la, lb), end = std::min(ha, hb); y <= end; ++y)
-        if (row_clear(board, y, a.x, b.x))
-            return true;
-    return false;
-}
 
 bool board_walk_pairs(Board *board, PairVisit visit, void *user)
 {
