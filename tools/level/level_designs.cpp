@@ -1,6 +1,12 @@
 // The designs of the built-in levels: the figures of the level table, the
 // picture and what the generator deals into it.  The pictures use the
 // legend of LevelDesign (level_tool.h).
+//
+// Each entry: title, tiles, times single / relay / battle, curses, shuffle,
+// walls, flower codes; then birds, heads, codes used four times, snakes
+// allowed, one of each head, the target share of random games that clear
+// the level; then the picture.  Regenerate the files after any change:
+//   sandmere-level generate SOURCE_FOLDER
 #include "level_tool.h"
 
 // clang-format off
@@ -757,6 +763,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
     }},
 };
 
+// One design per grade; its five templates are five builds of it.
 const LevelDesign solitaire_designs[SOLITAIRE_GRADES] = {
     // grade 0
     {"SLAVE", 40, 100, 16, 80, 0, true, 0, "", 0, 0, 0, false, false, 0.950, {

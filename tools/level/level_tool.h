@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "../../levels/level.h"
+#include "../../levels/solve.h"
 
 // Reads a level file as the game reads one from outside; false with a
 // one-line message when it cannot be read or is not 1200 bytes.
@@ -39,5 +41,17 @@ extern const LevelDesign solitaire_designs[SOLITAIRE_GRADES]; // one per grade; 
 
 // A title the large font can show: 1..24 capitals, spaces and ! . , : ' -
 bool level_title_valid(const char *title);
+
+// A built level: its record, a removal sequence that clears it, the share
+// of LEVEL_REPORT_GAMES random games that clear it, and whether the solver
+// found its own way through within its time.
+struct LevelBuilt {
+    LevelRecord record;
+    std::vector<SolveMove> moves;
+    double share;
+    bool solver_checked;
+};
+constexpr int LEVEL_REPORT_GAMES = 1000;
+bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::string *error);
 
 int level_generate(int argc, char **argv);
