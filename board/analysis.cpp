@@ -48,16 +48,12 @@ bool owl_visit(Board *, CellPos a, CellPos b, void *user)
 
 bool board_walk_pairs(Board *board, PairVisit visit, void *user)
 {
-    // The board is the same again after every visit that goes on, so the
-    // open cells are found once.
-    bool open[BOARD_CELLS];
-    board_open_cells(board, open);
     for (int xa = FIELD_FIRST_COLUMN; xa <= FIELD_LAST_COLUMN; ++xa)
         for (int ya = FIELD_FIRST_ROW; ya <= FIELD_LAST_ROW; ++ya) {
             TileCode ca = board->cell[cell_index(xa, ya)];
             if (!is_tile(ca))
                 continue;
-            if (!open[cell_index(xa, ya)]) {
+            if (!board_cell_open(board, {xa, ya})) {
                 // Only its neighbours to the right and below follow it.
                 const CellPos next[2] = {{xa + 1, ya}, {xa, ya + 1}};
                 for (CellPos b : next)

@@ -17,9 +17,9 @@ using PairVisit = bool (*)(Board *board, CellPos a, CellPos b, void *user);
 // column by column, b over the cells after a in reading order.  True when a
 // visit stopped the walk.
 bool board_walk_pairs(Board *board, PairVisit visit, void *user);
-// Which cells have an empty neighbour: a tile without one can only pair
-// with a tile it touches.
-void board_open_cells(const Board *board, bool open[BOARD_CELLS]);
+// True when the cell has an empty neighbour: a tile without one can only
+// pair with a tile it touches.
+bool board_cell_open(const Board *board, CellPos c);
 // True when a line of at most three segments through empty cells joins the
 // two cells, whatever they hold; the connection finder joins a matching
 // pair exactly then.  Writes nothing, so it is a cheap first test before

@@ -6,16 +6,12 @@
 
 // A line leaves a tile through an empty neighbour, unless the two tiles
 // touch: a tile without one can only pair with a neighbour.
-void board_open_cells(const Board *board, bool *open)
+bool board_cell_open(const Board *board, CellPos c)
 {
-    for (int x = 0; x < BOARD_COLUMNS; ++x)
-        for (int y = 0; y < BOARD_ROWS; ++y) {
-            auto empty = [&](int nx, int ny) {
-                return nx >= 0 && nx < BOARD_COLUMNS && ny >= 0 && ny < BOARD_ROWS &&
-                       board->cell[cell_index(nx, ny)] == TILE_EMPTY;
-            };
-            open[cell_index(x, y)] = empty(x - 1, y) || empty(x + 1, y) || empty(x, y - 1) || empty(x, y + 1);
-        }
+    auto empty = [&](int x, int y) {
+        return x >= 0 && x < BOARD_COLUMNS && y >= 0 && y < BOARD_ROWS && board->cell[cell_index(x, y)] == TILE_EMPTY;
+    };
+    return empty(c.x - 1, c.y) || empty(c.x + 1, c.y) || empty(c.x, c.y - 1) || empty(c.x, c.y + 1);
 }
 
 namespace {
