@@ -32,6 +32,11 @@ extern const int solitaire_level_ids[20]; // grade * 5 + template
 // gets its title ended within its 28 bytes, and any cell code outside
 // 0..94 is taken as empty.  False when the size is not 1200 bytes.
 bool level_read_record(const uint8_t *bytes, size_t size, LevelRecord *out, bool from_outside);
+// Writes the 1200 bytes of a record in the file layout.
+void level_write_record(const LevelRecord *record, uint8_t *bytes);
+// Resource number of built-in level `number` of a game kind (campaign
+// numbers clamped to 1..50), 0 for kinds without built-in levels.
+int level_builtin_id(int number, int32_t kind);
 
 // Loads built-in level `number` of the given game kind into record and
 // returns its tile count (0 when nothing was loaded).

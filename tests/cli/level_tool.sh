@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# sandmere-level info, solve, replay and generate, and its handling of files
+# that are not level files.
+set -euo pipefail
+build=$1
+src=$2
+tool="$build/sandmere-level"
+levels="$src/assets/levels"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+info=$("$tool" info "$levels/campaign-01.lev")
+[ "$info" = "tiles 28 walls 2 flowers 92,94 times 100/15/75 curses 2 shuffle yes title THE FIRST OFFERING" ] ||
+    fail "info: $info"
+info=$("$tool" info "$levels/solitaire-3-0.lev")
+case "$info" in "tiles 180 walls 0 flowers - times 800/16/600 curses 0 shuffle yes title PHARAOH") ;;
+    *) fail "info: $info" ;; esac
+
+# A found sequence replays under the rules.
+"$tool" solve "$levels/campaign-10.lev" 20 > "$tmp/moves" || fail "level 10 unsolved"
+[ "$("$tool" replay "$levels/campaign-10.lev" "$tmp/moves")" = clears ] || fail "the solution of level 10 does not replay"
+head -n -1 "$tmp/moves" > "$tmp/short"
+set +e
+out=$("$tool" replay "$levels/campaign-10.lev" "$tmp/short"); rc=$?
+set -e
+[ $rc -eq 1 ] && case "$out" in fails:*) true ;; *) false ;; esac || fail "a short sequence: rc $rc, $out"
+
+# Not level files: every one gives a single line and exit code 2.
+head -c 1199 "$levels/campaign-01.lev" > "$tmp/short.lev"
+{ cat "$levels/campaign-01.lev"; printf x; } > "$tmp/long.lev"
+: > "$tmp/empty.lev"
+mkdir "$tmp/folder.lev"
+for f in "$tmp/short.lev" "$tmp/long.lev" "$tmp/empty.lev" "$tmp/folder.lev" "$tmp/missing.lev"; do
+    for cmd in info solve measure; do
+        set +e
+        "$tool" $cmd "$f" > "$tmp/out" 2> "$tmp/err"; rc=$?
+        set -e
+        [ $rc -eq 2 ] || fail "$cmd $(basename "$f"): exit code $rc"
+        [ "$(wc -l < "$tmp/err")" -eq 1 ] && [ ! -s "$tmp/out" ] || fail "$cmd $(basename "$f"): $(cat "$tmp/err")"
+    done
+done
+
+# A file from outside with an unterminated title and line markers is read
+# as the game reads it: 27 characters, markers empty.
+cp "$levels/campaign-02.lev" "$tmp/odd.lev"
+printf 'ABCDEFGHIJKLMNOPQRSTUVWXYZ01' | dd of="$tmp/odd.lev" bs=1 seek=1152 conv=notrunc status=none
+printf '\xc9\x00\x00\x00' | dd of="$tmp/odd.lev" bs=1 seek=0 conv=notrunc status=none
+info=$("$tool" info "$tmp/odd.lev")
+case "$info" in *"title ABCDEFGHIJKLMNOPQRSTUVWXYZ0") ;; *) fail "unterminated title: $info" ;; esac
+
+# An unsolvable level: two lone tiles.
+cp "$levels/campaign-02.lev" "$tmp/lone.lev"
+dd if=/dev/zero of="$tmp/lone.lev" bs=1 count=1152 conv=notrunc status=none
+printf '\x05\x00\x00\x00\x06\x00\x00\x00' | dd of="$tmp/lone.lev" bs=1 seek=$((4 * (12 * 3 + 3))) conv=notrunc status=none
+set +e
+out=$("$tool" solve "$tmp/lone.lev" 5); rc=$?
+set -e
+[ "$out" = unsolved ] && [ $rc -eq 1 ] || fail "lone tiles: rc $rc, $out"
+
+# The generator is deterministic: two levels come out byte for byte.
+mkdir -p "$tmp/gen/assets/levels"
+"$tool" generate "$tmp/gen" campaign-01 solitaire-0-2 2> "$tmp/gen.log" || fail "generate: $(cat "$tmp/gen.log")"
+cmp "$tmp/gen/assets/levels/campaign-01.lev" "$levels/campaign-01.lev" || fail "campaign-01 differs"
+cmp "$tmp/gen/assets/levels/solitaire-0-2.lev" "$levels/solitaire-0-2.lev" || fail "solitaire-0-2 differs"
+echo ok

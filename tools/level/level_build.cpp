@@ -1,0 +1,332 @@
+// Building one level from its design: a removal sequence that clears it
+// under the rules of play, and among candidate arrangements the one whose
+// measured difficulty is nearest to the design's target.
+//
+// A candidate is built forwards: with every tile still blank, a pair of
+// blank tiles that a line can join is taken off (and the flowers pull as in
+// play) until the board is empty.  Giving each such pair one picture makes a
+// level that the same sequence clears.  The pictures are then dealt to the
+// pairs, with some pictures used by two pairs and the families of birds and
+// heads, which is where wrong choices become possible.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "../../board/flower.h"
+#include "../../levels/solve.h"
+#include "level_tool.h"
+
+namespace {
+
+struct Rng {
+    uint64_t s;
+};
+
+uint64_t rng_next(Rng *r)
+{
+    uint64_t z = (r->s += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int rng_below(Rng *r, int n) { return int(rng_next(r) % uint64_t(n)); }
+
+template <typename T> void rng_shuffle(Rng *r, std::vector<T> *v)
+{
+    for (size_t i = v->size(); i > 1; --i)
+        std::swap((*v)[i - 1], (*v)[size_t(rng_below(r, int(i)))]);
+}
+
+// Placeholder of a blank tile while the pairs are chosen: all blanks match.
+constexpr TileCode BLANK = 1;
+
+bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
+{
+    if (!d.title || !level_title_valid(d.title)) {
+        *error = "the title must be 1..24 capitals, spaces or ! . , : ' -";
+        return false;
+    }
+    static const struct {
+        char ch;
+        TileCode code;
+    } legend[] = {{'.', TILE_EMPTY}, {'o', BLANK}, {'#', TILE_WALL}, {'^', TILE_FLOWER_UP},
+                  {'>', TILE_FLOWER_RIGHT}, {'v', TILE_FLOWER_DOWN}, {'<', TILE_FLOWER_LEFT}};
+    int tiles = 0, walls = 0;
+    bool flower_seen[4] = {};
+    for (int y = 0; y < BOARD_ROWS; ++y) {
+        const char *row = d.picture[y];
+        if (!row || std::strlen(row) != BOARD_COLUMNS) {
+            *error = "row " + std::to_string(y) + " is not 24 characters";
+            return false;
+        }
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            TileCode code = -1;
+            for (const auto &l : legend)
+                if (l.ch == row[x])
+                    code = l.code;
+            if (code < 0) {
+                *error = std::string("unknown character '") + row[x] + "' in row " + std::to_string(y);
+                return false;
+            }
+            bool field = x >= FIELD_FIRST_COLUMN && x <= FIELD_LAST_COLUMN && y >= FIELD_FIRST_ROW && y <= FIELD_LAST_ROW;
+            if (code == BLANK && !field) {
+                *error = "a tile in the frame at " + std::to_string(x) + " " + std::to_string(y);
+                return false;
+            }
+            if (is_flower(code))
+                flower_seen[code - TILE_FLOWER_UP] = true;
+            tiles += code == BLANK;
+            walls += code == TILE_WALL;
+            shape->cell[cell_index(x, y)] = code;
+        }
+    }
+    std::string flowers;
+    for (int k = 0; k < 4; ++k)
+        if (flower_seen[k])
+            flowers += (flowers.empty() ? "" : " ") + std::to_string(TILE_FLOWER_UP + k);
+    if (tiles != d.tiles || walls != d.walls || flowers != d.flowers) {
+        *error = "the picture has " + std::to_string(tiles) + " tiles, " + std::to_string(walls) + " walls, flowers '" +
+                 flowers + "'; the design wants " + std::to_string(d.tiles) + ", " + std::to_string(d.walls) + ", '" +
+                 d.flowers + "'";
+        return false;
+    }
+    Board settled = *shape;
+    if (flower_settle_on(&settled) != 0) {
+        *error = "a flower would pull at the start";
+        return false;
+    }
+    return true;
+}
+
+// One pair of the forward build: where its tiles stand when it is taken
+// off, and which tiles of the start they are.
+struct BuiltPair {
+    CellPos a, b;
+    int id_a, id_b;
+};
+
+// Removes a pair and lets the flowers pull, moving the identities along.
+bool take_pair(Board *shape, Board *ids, CellPos a, CellPos b)
+{
+    shape->cell[cell_index(a.x, a.y)] = TILE_EMPTY;
+    shape->cell[cell_index(b.x, b.y)] = TILE_EMPTY;
+    ids->cell[cell_index(a.x, a.y)] = 0;
+    ids->cell[cell_index(b.x, b.y)] = 0;
+    FlowerPull p;
+    for (int n = 0; flower_find_pull_on(shape, &p); ++n) {
+        if (n >= FLOWER_PULL_LIMIT - 1)
+            return false;
+        flower_apply_pull_on(shape, &p);
+        flower_apply_pull_on(ids, &p);
+    }
+    return true;
+}
+
+bool build_pairs(const Board &start, Rng *rng, std::vector<BuiltPair> *out, std::vector<CellPos> *origin)
+{
+    Board shape = start, ids = {};
+    origin->assign(1, CELL_NONE);
+    std::vector<CellPos> tiles;
+    for (int x = 0; x < BOARD_COLUMNS; ++x)
+        for (int y = 0; y < BOARD_ROWS; ++y)
+            if (shape.cell[cell_index(x, y)] == BLANK) {
+                ids.cell[cell_index(x, y)] = int(origin->size());
+                origin->push_back({x, y});
+            }
+    out->clear();
+    for (;;) {
+        tiles.clear();
+        for (int x = FIELD_FIRST_COLUMN; x <= FIELD_LAST_COLUMN; ++x)
+            for (int y = FIELD_FIRST_ROW; y <= FIELD_LAST_ROW; ++y)
+                if (shape.cell[cell_index(x, y)] == BLANK)
+                    tiles.push_back({x, y});
+        if (tiles.empty())
+            return true;
+        rng_shuffle(rng, &tiles);
+        bool taken = false;
+        std::vector<CellPos> partners;
+        for (CellPos a : tiles) {
+            partners.clear();
+            for (CellPos b : tiles)
+                if (!cell_same(a, b) && find_connection(&shape, a, b)) {
+                    clear_line_markers(&shape);
+                    partners.push_back(b);
+                }
+            if (partners.empty())
+                continue;
+            CellPos b = partners[size_t(rng_below(rng, int(partners.size())))];
+            int ia = ids.cell[cell_index(a.x, a.y)], ib = ids.cell[cell_index(b.x, b.y)];
+            if (!take_pair(&shape, &ids, a, b))
+                return false;
+            out->push_back({a, b, ia, ib});
+            taken = true;
+            break;
+        }
+        if (!taken)
+            return false;
+    }
+}
+
+// The pictures of each pair of the build: the same code twice, or two
+// members of a family.
+struct Deal {
+    TileCode a, b;
+};
+
+bool deal_pictures(const LevelDesign &d, int pairs, Rng *rng, std::vector<Deal> *deal)
+{
+    int family_pairs = d.birds / 2 + d.heads / 2;
+    int rest = pairs - family_pairs - 2 * d.quads;
+    int available = d.snakes ? 72 : 68;
+    if (rest < 0 || rest + d.quads > available || d.birds % 2 || d.heads % 2 || (d.heads_single && d.heads != 4))
+        return false;
+    std::vector<int> codes;
+    for (int c = 1; c <= available; ++c)
+        codes.push_back(c);
+    rng_shuffle(rng, &codes);
+    deal->clear();
+    for (int i = 0; i < d.quads; ++i) {
+        deal->push_back({codes[size_t(i)], codes[size_t(i)]});
+        deal->push_back({codes[size_t(i)], codes[size_t(i)]});
+    }
+    for (int i = 0; i < rest; ++i)
+        deal->push_back({codes[size_t(d.quads + i)], codes[size_t(d.quads + i)]});
+    for (int i = 0; i < d.birds / 2; ++i)
+        deal->push_back({TILE_BIRD_FIRST + rng_below(rng, 4), TILE_BIRD_FIRST + rng_below(rng, 4)});
+    std::vector<int> heads = {77, 78, 79, 80};
+    rng_shuffle(rng, &heads);
+    for (int i = 0; i < d.heads / 2; ++i) {
+        if (d.heads_single)
+            deal->push_back({heads[size_t(2 * i)], heads[size_t(2 * i + 1)]});
+        else
+            deal->push_back({TILE_HEAD_FIRST + rng_below(rng, 4), TILE_HEAD_FIRST + rng_below(rng, 4)});
+    }
+    rng_shuffle(rng, deal);
+    return true;
+}
+
+struct Build {
+    Board shape;
+    std::vector<BuiltPair> pairs;
+    std::vector<CellPos> origin;
+    std::vector<Deal> deal;
+    Board cells;
+    double share;
+};
+
+void lay_out(Build *b)
+{
+    b->cells = b->shape;
+    for (size_t i = 0; i < b->pairs.size(); ++i) {
+        CellPos pa = b->origin[size_t(b->pairs[i].id_a)], pb = b->origin[size_t(b->pairs[i].id_b)];
+        b->cells.cell[cell_index(pa.x, pa.y)] = b->deal[i].a;
+        b->cells.cell[cell_index(pb.x, pb.y)] = b->deal[i].b;
+    }
+}
+
+std::vector<SolveMove> build_moves(const Build &b)
+{
+    std::vector<SolveMove> moves;
+    for (const BuiltPair &p : b.pairs)
+        moves.push_back({p.a, p.b});
+    return moves;
+}
+
+constexpr int CANDIDATES = 8;
+constexpr int SEARCH_STEPS = 100;
+constexpr int CHOICE_GAMES = 150;
+constexpr double CLOSE_ENOUGH = 0.03;
+
+double miss(const LevelDesign &d, double share) { return std::fabs(share - d.target); }
+
+// A candidate build with a first deal of pictures.
+bool make_candidate(const LevelDesign &d, const Board &shape, uint64_t seed, Build *b)
+{
+    Rng rng = {seed};
+    b->shape = shape;
+    if (!build_pairs(shape, &rng, &b->pairs, &b->origin))
+        return false;
+    if (!deal_pictures(d, int(b->pairs.size()), &rng, &b->deal))
+        return false;
+    lay_out(b);
+    b->share = solve_random_share(&b->cells, CHOICE_GAMES, seed ^ 0x5EED);
+    return true;
+}
+
+// Any deal keeps the build's sequence valid, so the deal is improved by
+// swapping the pictures of two pairs while that brings the share of random
+// games nearer to the target.
+void tune_deal(const LevelDesign &d, uint64_t seed, Build *b)
+{
+    Rng rng = {seed};
+    int n = int(b->deal.size());
+    for (int step = 0; step < SEARCH_STEPS && miss(d, b->share) > CLOSE_ENOUGH && n > 1; ++step) {
+        int i = rng_below(&rng, n), j = rng_below(&rng, n);
+        if (b->deal[size_t(i)].a == b->deal[size_t(j)].a)
+            continue;
+        Build next = *b;
+        std::swap(next.deal[size_t(i)], next.deal[size_t(j)]);
+        lay_out(&next);
+        next.share = solve_random_share(&next.cells, CHOICE_GAMES, rng_next(&rng));
+        if (miss(d, next.share) < miss(d, b->share))
+            *b = next;
+    }
+}
+
+constexpr double SOLVER_SECONDS = 60;
+
+} // namespace
+
+bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::string *error)
+{
+    Board shape;
+    if (!parse_design(d, &shape, error))
+        return false;
+    Build best;
+    bool have = false;
+    for (int k = 0, found = 0; k < CANDIDATES * 8 && found < CANDIDATES; ++k) {
+        Build b;
+        if (!make_candidate(d, shape, seed * 1000003ull + uint64_t(k), &b))
+            continue;
+        ++found;
+        if (!have || miss(d, b.share) < miss(d, best.share)) {
+            best = b;
+            have = true;
+        }
+        if (miss(d, best.share) <= CLOSE_ENOUGH)
+            break;
+    }
+    if (!have) {
+        *error = "no candidate could be built";
+        return false;
+    }
+    tune_deal(d, seed * 7919ull + 17, &best);
+    out->moves = build_moves(best);
+    if (!solve_replay(&best.cells, out->moves, 0, error)) {
+        *error = "the build does not replay: " + *error;
+        return false;
+    }
+    // The solver's own search, independent of the build, must find a way
+    // through without curses too.
+    std::vector<SolveMove> found;
+    SolveResult solved = solve_level(&best.cells, 0, SOLVER_SECONDS, &found);
+    if (solved == SOLVE_UNSOLVED) {
+        *error = "the solver finds the level unsolvable";
+        return false;
+    }
+    out->solver_checked = solved == SOLVE_SOLVED;
+    LevelRecord &r = out->record;
+    std::memset(&r, 0, sizeof r);
+    std::memcpy(r.cells, best.cells.cell, sizeof r.cells);
+    std::snprintf(r.title, sizeof r.title, "%s", d.title);
+    r.time_single = d.time_single;
+    r.time_relay = d.time_relay;
+    r.time_battle = d.time_battle;
+    r.curses = d.curses;
+    r.shuffle = d.shuffle ? 1 : 0;
+    out->share = solve_random_share(&best.cells, LEVEL_REPORT_GAMES, 0xD1FF1C0174ull);
+    return true;
+}

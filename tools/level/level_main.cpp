@@ -1,0 +1,163 @@
+// sandmere-level: developer tool for level files.
+//
+//   sandmere-level info FILE             one line: tiles, walls, flowers,
+//                                        times, curses, shuffle, title
+//   sandmere-level solve FILE [SECONDS]  a removal sequence that clears the
+//                                        level, or unsolved / unknown
+//   sandmere-level measure FILE [GAMES]  share of random games that clear it
+//   sandmere-level replay FILE MOVES     checks a removal sequence
+//   sandmere-level generate ROOT [NAME...]
+//                                        writes the built-in levels under
+//                                        ROOT/assets/levels
+//
+// A file that cannot be read or is not 1200 bytes gives a one-line error
+// and exit code 2, as do bad arguments.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+#include "../../levels/solve.h"
+#include "level_tool.h"
+
+namespace {
+
+int fail(const std::string &message)
+{
+    std::fprintf(stderr, "sandmere-level: %s\n", message.c_str());
+    return 2;
+}
+
+bool load(const char *path, LevelRecord *r, Board *b, int *code)
+{
+    std::string error;
+    if (!level_file_read(path, r, &error)) {
+        *code = fail(error);
+        return false;
+    }
+    std::memcpy(b->cell, r->cells, sizeof b->cell);
+    return true;
+}
+
+bool number_arg(const char *s, double low, double high, double *out)
+{
+    char *end = nullptr;
+    double v = std::strtod(s, &end);
+    if (!*s || *end || !(v >= low && v <= high))
+        return false;
+    *out = v;
+    return true;
+}
+
+int cmd_info(int argc, char **argv)
+{
+    if (argc != 1)
+        return fail("info needs FILE");
+    LevelRecord r;
+    Board b;
+    int code;
+    if (!load(argv[0], &r, &b, &code))
+        return code;
+    int walls = 0;
+    bool flower[4] = {};
+    for (TileCode c : r.cells) {
+        walls += c == TILE_WALL;
+        if (is_flower(c))
+            flower[c - TILE_FLOWER_UP] = true;
+    }
+    std::string flowers;
+    for (int k = 0; k < 4; ++k)
+        if (flower[k])
+            flowers += (flowers.empty() ? "" : ",") + std::to_string(TILE_FLOWER_UP + k);
+    // The title as the game shows it: up to its terminator.
+    std::printf("tiles %d walls %d flowers %s times %d/%d/%d curses %d shuffle %s title %s\n", count_tiles(r.cells),
+                walls, flowers.empty() ? "-" : flowers.c_str(), r.time_single, r.time_relay, r.time_battle, r.curses,
+                r.shuffle ? "yes" : "no", r.title);
+    return 0;
+}
+
+int cmd_solve(int argc, char **argv)
+{
+    double seconds = 20;
+    if (argc < 1 || argc > 2 || (argc == 2 && !number_arg(argv[1], 0.01, 86400, &seconds)))
+        return fail("solve needs FILE and at most a time limit in seconds");
+    LevelRecord r;
+    Board b;
+    int code;
+    if (!load(argv[0], &r, &b, &code))
+        return code;
+    std::vector<SolveMove> moves;
+    switch (solve_level(&b, r.curses < 0 ? 0 : r.curses, seconds, &moves)) {
+    case SOLVE_SOLVED:
+        std::fputs(solve_format(moves).c_str(), stdout);
+        return 0;
+    case SOLVE_UNSOLVED:
+        std::puts("unsolved");
+        return 1;
+    case SOLVE_UNKNOWN:
+        break;
+    }
+    std::puts("unknown");
+    return 1;
+}
+
+int cmd_measure(int argc, char **argv)
+{
+    double games = 1000;
+    if (argc < 1 || argc > 2 || (argc == 2 && !number_arg(argv[1], 1, 1e7, &games)))
+        return fail("measure needs FILE and at most a number of games");
+    LevelRecord r;
+    Board b;
+    int code;
+    if (!load(argv[0], &r, &b, &code))
+        return code;
+    std::printf("%.3f\n", solve_random_share(&b, int(games), 0xD1FF1C0174ull));
+    return 0;
+}
+
+int cmd_replay(int argc, char **argv)
+{
+    if (argc != 2)
+        return fail("replay needs FILE and MOVES");
+    LevelRecord r;
+    Board b;
+    int code;
+    if (!load(argv[0], &r, &b, &code))
+        return code;
+    std::ifstream in(argv[1]);
+    if (!in)
+        return fail(std::string("cannot read ") + argv[1]);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<SolveMove> moves;
+    if (!solve_parse(text.str(), &moves))
+        return fail(std::string(argv[1]) + " holds a line that is not a move");
+    std::string error;
+    if (!solve_replay(&b, moves, r.curses, &error)) {
+        std::printf("fails: %s\n", error.c_str());
+        return 1;
+    }
+    std::puts("clears");
+    return 0;
+}
+
+const struct {
+    const char *name;
+    int (*run)(int argc, char **argv);
+} commands[] = {
+    {"info", cmd_info}, {"solve", cmd_solve}, {"measure", cmd_measure}, {"replay", cmd_replay}, {"generate", level_generate},
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2)
+        for (const auto &c : commands)
+            if (std::strcmp(argv[1], c.name) == 0)
+                return c.run(argc - 2, argv + 2);
+    std::fprintf(stderr, "usage: sandmere-level info FILE | solve FILE [SECONDS] | measure FILE [GAMES] |\n"
+                         "       replay FILE MOVES | generate ROOT [NAME...]\n");
+    return 2;
+}

@@ -1,0 +1,57 @@
+// Shared parts of the sandmere-level tool: the level file reader, the
+// designs of the built-in levels and the generator.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "../../levels/level.h"
+#include "../../levels/solve.h"
+
+// Reads a level file as the game reads one from outside; false with a
+// one-line message when it cannot be read or is not 1200 bytes.
+bool level_file_read(const char *path, LevelRecord *out, std::string *error);
+bool level_file_write(const char *path, const LevelRecord *record);
+
+// How a built-in level is drawn and what it holds.
+//
+// The picture is the whole 24 x 12 grid, one string per row:
+//   .  empty     o  tile     #  wall
+//   ^  flower looking up (91)     >  looking right (92)
+//   v  flower looking down (93)   <  looking left (94)
+// The tiles' pictures are chosen by the generator: `birds` and `heads` tiles
+// of the two families, `quads` codes that appear four times, every other
+// code twice.
+struct LevelDesign {
+    const char *title;
+    int tiles, time_single, time_relay, time_battle, curses;
+    bool shuffle;
+    int walls;
+    const char *flowers; // the flower codes present, "92 94" or ""
+    int birds, heads, quads;
+    bool snakes;       // the look-alike snake pictures may be used
+    bool heads_single; // one of each head picture (the heads must be 4)
+    double target;     // wanted share of random games that clear the board
+    const char *picture[12];
+};
+
+constexpr int CAMPAIGN_DESIGNS = 50;
+constexpr int SOLITAIRE_GRADES = 4;
+extern const LevelDesign campaign_designs[CAMPAIGN_DESIGNS];
+extern const LevelDesign solitaire_designs[SOLITAIRE_GRADES]; // one per grade; five arrangements each
+
+// A title the large font can show: 1..24 capitals, spaces and ! . , : ' -
+bool level_title_valid(const char *title);
+
+// A built level: its record, a removal sequence that clears it, the share
+// of LEVEL_REPORT_GAMES random games that clear it, and whether the solver
+// found its own way through within its time.
+struct LevelBuilt {
+    LevelRecord record;
+    std::vector<SolveMove> moves;
+    double share;
+    bool solver_checked;
+};
+constexpr int LEVEL_REPORT_GAMES = 1000;
+bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::string *error);
+
+int level_generate(int argc, char **argv);
