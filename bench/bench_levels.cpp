@@ -147,4 +147,4 @@ BENCHMARK(BM_OwlCyclePlain)->Arg(44)->Arg(45);
 BENCHMARK(BM_Solver)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SolverPlainRandomGames)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-BENCHMARK_MAIN();
+

@@ -147,26 +147,6 @@ inline void play_key(int vk)
 
 inline bool board_is_record() { return std::memcmp(game.board.cell, game.record.cells, sizeof game.board.cell) == 0; }
 
-// --- the parts of other modules some tests need -------------------------------------------
-// The board analysis: an empty board has no pair, so it is deadlocked.
-inline bool analysis_built()
-{
-    Board saved = game.board;
-    std::memset(&game.board, 0, sizeof game.board);
-    bool built = board_is_deadlocked();
-    game.board = saved;
-    return built;
-}
-
-// The yes/no prompt's hit tests: the tick is left of the middle at y 260.
-inline bool prompt_built() { return confirm_tick_hit(300, 260); }
-
-#define PLAY_NEEDS(built, what)                                                       \
-    do {                                                                              \
-        if (!(built))                                                                 \
-            GTEST_SKIP() << "needs " what " (a stand-in in this build)";              \
-    } while (0)
-
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -218,8 +218,10 @@ TEST_F(Flowers, SlideWithoutATickerDoesNotHangPlay)
 TEST_F(Flowers, ClickDuringASlideFinishesEveryPull)
 {
     // Three gaps in one reach and a second flower below: several pulls.
+    // A pair far away keeps the board playable once the pulls are done.
     game.board = board_with({{2, 3, TILE_FLOWER_RIGHT}, {4, 3, 1}, {6, 3, 2}, {9, 3, 3}, {12, 9, TILE_FLOWER_UP},
-                             {12, 4, 5}, {12, 5, 6}});
+                             {12, 4, 5}, {12, 5, 6}, {18, 8, 7}, {19, 8, 7}});
+    game.tiles_left = game.tile_count = count_tiles(game.board.cell);
     Board settled = game.board;
     int expected_pulls = flower_settle_on(&settled);
     ASSERT_GE(expected_pulls, 4);
@@ -241,14 +243,15 @@ TEST_F(Flowers, ClickDuringASlideFinishesEveryPull)
 TEST_F(Flowers, FacingFlowersPullUntilThePlayerActsThenDeadlockWithoutALostLife)
 {
     game.board = board_with({{3, 5, TILE_FLOWER_RIGHT}, {8, 5, TILE_FLOWER_LEFT}, {5, 5, 9}, {15, 2, 4}, {18, 2, 4}});
+    game.tiles_left = game.tile_count = count_tiles(game.board.cell);
     ASSERT_TRUE(flower_check_and_start());
-    // While nobody acts the slides follow one another (play calls
-    // play_after_removal after each, which looks for the next pull).
+    // While nobody acts the slides follow one another: the end of each goes
+    // on through play_after_removal, which starts the next pull.
     for (int slide = 0; slide < 6; ++slide) {
         test_run(400);
         ASSERT_TRUE(win_timer_running(TIMER_FLOWER_DONE)) << "slide " << slide;
         flower_step_done();
-        ASSERT_TRUE(flower_check_and_start()) << "slide " << slide << ": the tile is pulled again";
+        ASSERT_TRUE(game.pull_moving) << "slide " << slide << ": the tile is pulled again";
     }
     EXPECT_EQ(screen_mode, MODE_PLAY);
     flower_finish_all(); // the player acts

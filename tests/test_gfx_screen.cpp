@@ -402,16 +402,9 @@ TEST_F(GfxEditorScreen, TheFirstTileOfAPageShiftsTheStrip)
 }
 
 // Numbers written into the catalogue's texts before they are drawn.  These
-// need the catalogue's real rows; with empty stand-in texts there is
-// nothing to write into.
+// need the catalogue's real rows.
 class GfxScreenTexts : public GfxScreen {
 protected:
-    void SetUp() override
-    {
-        GfxScreen::SetUp();
-        if (!screen_text(18) || !*screen_text(18))
-            GTEST_SKIP() << "the catalogue's texts are not built";
-    }
     std::string field(int row, int pos, int n) { return std::string(screen_text(row) + pos, size_t(n)); }
 };
 

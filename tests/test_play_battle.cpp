@@ -148,7 +148,6 @@ TEST_F(PlayBattle, RestartAnsweredYesKeepsPlayerOnesStock)
 
 TEST_F(PlayBattle, ACurseHeldByThePartnerCountsWhenTheBoardLocks)
 {
-    PLAY_NEEDS(analysis_built(), "the board analysis");
     // One pair and two tiles that never match, one curse: player 2 arms it,
     // player 1 takes the pair.  The curse is still in hand: no life lost.
     LevelRecord r = play_level({{2, 2, 5}, {4, 2, 5}, {2, 7, 6}, {6, 7, 7}}, 100, 10, 80, 1);

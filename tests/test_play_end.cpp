@@ -258,7 +258,6 @@ TEST_F(PlayEnd, RestartQuestion)
 
 TEST_F(PlayEnd, QuestionButtonsUnderPointerZero)
 {
-    PLAY_NEEDS(prompt_built(), "the yes/no prompt's hit tests");
     play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
     play_ask_restart();
     play_click(); // the pointer starts on the cross: no
@@ -431,19 +430,14 @@ TEST_F(PlayEnd, GameOverHoldsTwoSecondsAndShowsPairsEvery700Ms)
     EXPECT_EQ(game.players[0].lives, 0);
     EXPECT_TRUE(win_timer_running(TIMER_GAME_OVER));
     EXPECT_TRUE(win_timer_running(TIMER_GAME_OVER_HINT));
-    bool hints = analysis_built();
     test_run(699);
     EXPECT_FALSE(game.pair_shown);
     test_run(1);
-    if (hints) {
-        EXPECT_TRUE(game.pair_shown);
-    }
+    EXPECT_TRUE(game.pair_shown);
     CellPos first = game.pair_a;
     test_run(700);
-    if (hints) {
-        EXPECT_TRUE(game.pair_shown);
-        EXPECT_FALSE(cell_same(first, game.pair_a)); // the next pair in turn
-    }
+    EXPECT_TRUE(game.pair_shown);
+    EXPECT_FALSE(cell_same(first, game.pair_a)); // the next pair in turn
     play_click();
     EXPECT_EQ(screen_mode, MODE_GAME_OVER); // held until 2000
     test_run(600);

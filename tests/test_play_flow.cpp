@@ -241,7 +241,6 @@ TEST_F(PlayFlow, CurseNoticeLastsASecondAndCostsNothing)
 
 TEST_F(PlayFlow, DeadlockWithACurseLeftShowsTheNotice)
 {
-    PLAY_NEEDS(analysis_built(), "the board analysis");
     play_start(GAME_EXTERNAL, PLAY_SINGLE, 1, stuck(1));
     test_run(2000);
     EXPECT_EQ(screen_mode, MODE_CURSE_NOTICE);
@@ -252,7 +251,6 @@ TEST_F(PlayFlow, DeadlockWithACurseLeftShowsTheNotice)
 
 TEST_F(PlayFlow, DeadlockWithoutACurseCostsALifeAndRestartsTheLevel)
 {
-    PLAY_NEEDS(analysis_built(), "the board analysis");
     // A pair and two tiles that never match: removing the pair deadlocks.
     LevelRecord r = play_level({{2, 2, 5}, {4, 2, 5}, {2, 7, 6}, {6, 7, 7}}, 100, 10, 80, 0);
     play_start_playing(GAME_EXTERNAL, PLAY_SINGLE, 1, r);
@@ -324,7 +322,6 @@ TEST_F(PlayFlow, EditorTestNeverRunsOutOfOwls)
 
 TEST_F(PlayFlow, OwlSelectsAPairAndCostsAnOwl)
 {
-    PLAY_NEEDS(analysis_built(), "the board analysis");
     play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
     play_use_owl(0);
     EXPECT_EQ(game.players[0].owls, 4);

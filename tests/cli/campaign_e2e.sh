@@ -9,8 +9,6 @@
 #
 #   bash campaign_e2e.sh BUILD_DIR SOURCE_DIR
 #
-# Until the built-in levels and the pointer input are both in the build the
-# run cannot be made; it then says so and passes.
 set -u
 build=$(cd "$1" && pwd)
 script_bin="$build/sandmere-script"
@@ -37,12 +35,8 @@ if [ ! -s "$work/probe.dump" ]; then
     exit 1
 fi
 if [ "$(field "$work/probe.dump" tile_count)" = "0" ]; then
-    echo "skipped: the built-in levels are not in this build"
-    exit 0
-fi
-if [ "$(field "$work/probe.dump" pointer0 | awk '{print $4}')" != "1" ]; then
-    echo "skipped: the pointer input is not in this build"
-    exit 0
+    echo "FAIL: level 1 has no tiles"
+    exit 1
 fi
 
 # --- the run ------------------------------------------------------------------------
@@ -82,6 +76,10 @@ for n in $(seq 1 50); do
     check "level $n lives" "$(($(player "$b" lives) + life))" "$(player "$a" lives)"
     check "level $n last line (6: the code)" "$([ "$n" -lt 50 ] && echo 6 || echo 4)" "$(field "$a" tally_step)"
 done
+# The codes shown after levels 1..49: six capitals each, all different.
+codes=$(for n in $(seq 1 49); do field "$work/after_$n.dump" code; done)
+check "codes shown" "49" "$(printf '%s\n' "$codes" | grep -c '^[A-Z]\{6\}$')"
+check "codes distinct" "49" "$(printf '%s\n' "$codes" | sort -u | wc -l)"
 check "dynasty titles" "0 1 2 3 4 5 6 7" \
     "$(sed -n 's/^call dynasty_enter(\(.*\))$/\1/p' "$work/end.dump" | tr '\n' ' ' | sed 's/ $//')"
 check "victory screen" "1" "$(grep -c '^call victory_enter()$' "$work/end.dump")"

@@ -50,8 +50,8 @@ dump $work/probe.dump
 EOF
 "$bin" --workdir "$work" "$work/probe.txt" > /dev/null 2>&1
 if grep -q "^tile_count 0$" "$work/probe.dump"; then
-    echo "skipped the play: levels from the editor are not loaded in this build"
-    exit $fail
+    echo "FAIL: the level read from the file has no tiles"
+    exit 1
 fi
 
 cat > "$work/play.txt" <<'EOF'

@@ -130,6 +130,12 @@ void dump_game(std::string &out)
     script_line(out, "curse_running", game.curse_running ? 1 : 0);
     script_line(out, "pull_moving", game.pull_moving.load() ? 1 : 0);
     script_line(out, "tally_step", game.tally_step);
+    if (game.tally_step == 6) {
+        // The level code the count shows: the one that opens the next level.
+        char code[7] = {};
+        level_code_shown(game.level_number - 1, code);
+        script_line(out, "code", code);
+    }
     script_line(out, "tally_done", game.tally_done ? 1 : 0);
     dump_game_more(out);
 }
@@ -149,20 +155,31 @@ void dump_board(std::string &out)
     }
 }
 
+// The logs keep growing over a long game; the dump shows their last
+// entries (and how many there are), so that waiting on the dump stays cheap.
+constexpr int DUMP_CALLS_TAIL = 512, DUMP_SOUNDS_TAIL = 64;
+
 void dump_calls(std::string &out)
 {
-    for (int i = 0; i < frontend_recorded_count(); ++i)
+    int n = frontend_recorded_count();
+    script_line(out, "calls", n);
+    for (int i = n > DUMP_CALLS_TAIL ? n - DUMP_CALLS_TAIL : 0; i < n; ++i)
         script_line(out, "call", frontend_recorded(i));
 }
 
 void dump_sounds(std::string &out)
 {
-    for (const HlSoundEvent &e : hl_sound_log())
-        if (e.what != "create" && e.what != "release") {
-            char v[64];
-            std::snprintf(v, sizeof v, "%llu %s %d", (unsigned long long)e.time, e.what.c_str(), e.buffer);
-            script_line(out, "sound", v);
-        }
+    const std::vector<HlSoundEvent> &log = hl_sound_log();
+    std::vector<const HlSoundEvent *> shown;
+    for (size_t i = log.size(); i-- > 0 && shown.size() < size_t(DUMP_SOUNDS_TAIL);)
+        if (log[i].what != "create" && log[i].what != "release")
+            shown.push_back(&log[i]);
+    for (size_t i = shown.size(); i-- > 0;) {
+        const HlSoundEvent &e = *shown[i];
+        char v[64];
+        std::snprintf(v, sizeof v, "%llu %s %d", (unsigned long long)e.time, e.what.c_str(), e.buffer);
+        script_line(out, "sound", v);
+    }
 }
 
 void register_dumps()
