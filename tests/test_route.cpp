@@ -6,6 +6,7 @@
 #include "../app/app.h"
 #include "../frontend/frontend.h"
 #include "../gfx/display.h"
+#include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_joy.h"
 #include "../platform/plat_keys.h"
@@ -286,6 +287,36 @@ TEST_F(Routing, FramesGoToTheModeRenderer)
         }
         app_mode_slots[c.mode].render = nullptr;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Re-activation re-acquires the pointer clip and the gamepad capture of the
+// mode, except at the very first activation after start-up.
+TEST(Reacquire, FirstActivationLeavesInputAloneLaterOnesTakeItAgain)
+{
+    test_reset();
+    test_install_real_handlers();
+    pointer_reset();
+    win_cursor_clip(nullptr);
+    hl_joy_connect(0, JoyCaps{0, 65535, 0, 65535});
+    screen_mode = MODE_MAIN_MENU;
+    first_activation = true;
+    app_active = false;
+    int l, t, r, b;
+    app_window_proc(WM_ACTIVATEAPP, 1, 0);
+    EXPECT_FALSE(hl_joy_captured(0));
+    EXPECT_FALSE(hl_mouse_clip(&l, &t, &r, &b));
+    app_window_proc(WM_ACTIVATEAPP, 0, 0);
+    app_window_proc(WM_ACTIVATEAPP, 1, 0);
+    EXPECT_TRUE(hl_joy_captured(0));
+    ASSERT_TRUE(hl_mouse_clip(&l, &t, &r, &b));
+    EXPECT_EQ(l, 17); // the default arrow's area
+    EXPECT_EQ(t, 41);
+    EXPECT_EQ(r, 768);
+    EXPECT_EQ(b, 538);
 }
 
 } // namespace
