@@ -3,7 +3,8 @@
 // then, the program restarted whenever it ends.  It checks that nothing
 // crashes or hangs and that a few invariants hold throughout; under the
 // sanitizer build it is the memory and undefined-behaviour check of the
-// whole program.  SANDMERE_SOAK_SECONDS (virtual) makes it longer.
+// whole program.  SANDMERE_SOAK_SECONDS (virtual) makes it longer and
+// SANDMERE_SOAK_SEED picks another run (scripts/soak).
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
@@ -59,13 +60,17 @@ TEST(Soak, RandomInputAcrossTheScreens)
     long seconds = 600;
     if (const char *s = std::getenv("SANDMERE_SOAK_SECONDS"))
         seconds = std::max(1L, std::atol(s));
-    std::mt19937 rng(20261224);
+    unsigned seed = 20261224;
+    if (const char *s = std::getenv("SANDMERE_SOAK_SEED"))
+        seed = unsigned(std::strtoul(s, nullptr, 10));
+    std::mt19937 rng(seed);
     test_release_program();
     hl_reset();
     hl_set_key_repeat(500, 33);
     ASSERT_TRUE(app_startup());
     settings.gamepad_enabled = true;
     hl_joy_connect(0, JoyCaps{0, 65535, 0, 65535});
+    hl_set_frames(true, 250);
     int starts = 1;
     const uint64_t total = uint64_t(seconds) * 1000;
     uint64_t before = 0; // virtual time of the runs before a restart
@@ -94,7 +99,7 @@ TEST(Soak, RandomInputAcrossTheScreens)
                 goto restart;
             hl_activate(true);
         } else if (r < 92) {
-            hl_set_frames(rng() % 2 == 0, 40 + rng() % 200);
+            hl_set_frames(rng() % 4 != 0, 40 + rng() % 400);
         } else if (r < 93) {
             hl_video_lose_surfaces();
         }
@@ -114,6 +119,7 @@ TEST(Soak, RandomInputAcrossTheScreens)
         ASSERT_TRUE(app_startup());
         settings.gamepad_enabled = true;
         hl_joy_connect(0, JoyCaps{0, 65535, 0, 65535});
+        hl_set_frames(true, 250);
         ++starts;
     }
     app_shutdown();
