@@ -1,6 +1,6 @@
 // sandmere-script: runs the program headless and carries out a script.
 //
-//   sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] SCRIPT
+//   sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] [--no-sound] SCRIPT
 //
 // SCRIPT is a file, or - for standard input.  Exit code: the program's own
 // (0) when the script ran through, 1 when an `expect` failed, 2 on a script
@@ -78,7 +78,7 @@ bool split(const std::string &line, ScriptArgs *out)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] SCRIPT|-\n\ncommands:\n");
+    std::fprintf(stderr, "usage: sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] [--no-sound] SCRIPT|-\n\ncommands:\n");
     for (const ScriptCommand *t : st().tables)
         for (const ScriptCommand *c = t; c->name; ++c)
             std::fprintf(stderr, "  %s\n", c->usage);
@@ -181,6 +181,7 @@ int main(int argc, char **argv)
 {
     const char *config = nullptr, *workdir = nullptr, *script = nullptr;
     long long calendar = -1;
+    bool no_sound = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if ((a == "--config" || a == "--workdir" || a == "--calendar") && i + 1 < argc) {
@@ -191,6 +192,8 @@ int main(int argc, char **argv)
                 workdir = v;
             else
                 calendar = std::atoll(v);
+        } else if (a == "--no-sound") {
+            no_sound = true;
         } else if (a == "--help" || a == "-h") {
             usage();
             return 0;
@@ -226,6 +229,8 @@ int main(int argc, char **argv)
         hl_set_config_dir(config);
     if (calendar >= 0)
         hl_set_calendar(calendar);
+    if (no_sound)
+        hl_set_sound_device(false); // a machine without a sound device
     if (!app_startup()) {
         std::fprintf(stderr, "sandmere-script: the program did not start\n");
         return 2;
