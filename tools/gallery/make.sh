@@ -12,3 +12,20 @@ shift
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cmake --build "$build" --target sandmere-gallery -j 4
 "$build/sandmere-gallery" "$root/docs/gallery" "$@"
+# The scripted scenes: real games started directly and played through the
+# harness, as a player would reach those screens.
+cmake --build "$build" --target sandmere-script -j 4
+sed "s|OUT|$root/docs/gallery|g" "$root/tools/gallery/scripted.txt" > "$build/gallery-scripted.txt"
+"$build/sandmere-script" --calendar 1700000000 "$build/gallery-scripted.txt"
+{
+    echo
+    echo "## Scripted scenes"
+    echo
+    echo "Real games started with the harness's direct game starts and played through"
+    echo "its input commands (tools/gallery/scripted.txt):"
+    echo
+    for f in "$root"/docs/gallery/scripted-*.png; do
+        n=$(basename "$f")
+        echo "- [$n]($n)"
+    done
+} >> "$root/docs/gallery/README.md"
