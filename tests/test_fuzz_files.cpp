@@ -1,0 +1,150 @@
+// Short, deterministic fuzzing slices for the files and resources the
+// program reads: level records, the settings store and packed bitmaps
+// (the sound parser has its own in test_sound_wave.cpp).  Each feeds
+// mutated and cut copies of a good input and checks that nothing is read
+// outside it and that what is accepted obeys the rules play relies on.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include "../gfx/dib.h"
+#include "../levels/level.h"
+#include "../platform/headless/hl.h"
+#include "../platform/plat_fs.h"
+#include "../platform/plat_res.h"
+#include "../platform/plat_store.h"
+#include "../platform/plat_vid.h"
+
+namespace {
+
+// A copy of `good` with a few random bytes changed, sometimes cut short or
+// lengthened; returned on the heap-exact size so any overrun is caught by
+// the sanitizer build.
+std::vector<uint8_t> mutate(const std::vector<uint8_t> &good, std::mt19937 &rng)
+{
+    std::vector<uint8_t> v = good;
+    int changes = 1 + int(rng() % 8);
+    for (int i = 0; i < changes && !v.empty(); ++i) {
+        size_t at = rng() % v.size();
+        switch (rng() % 4) {
+        case 0:
+            v[at] = uint8_t(rng());
+            break;
+        case 1:
+            v[at] ^= uint8_t(1u << (rng() % 8));
+            break;
+        case 2:
+            v[at] = (rng() % 2) ? 0xFF : 0x00;
+            break;
+        default:
+            if (at + 4 <= v.size()) // a whole little-endian number
+                for (int k = 0; k < 4; ++k)
+                    v[at + size_t(k)] = uint8_t(rng());
+            break;
+        }
+    }
+    switch (rng() % 6) {
+    case 0:
+        v.resize(rng() % (v.size() + 1));
+        break;
+    case 1:
+        v.resize(v.size() + 1 + rng() % 16, uint8_t(rng()));
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+TEST(FuzzFiles, LevelRecordsFromOutsideAreAlwaysPlayable)
+{
+    const uint8_t *data;
+    uint32_t size;
+    ASSERT_TRUE(res_find("LEVEL", campaign_level_ids[12], &data, &size));
+    std::vector<uint8_t> good(data, data + size);
+    std::mt19937 rng(7);
+    int accepted = 0;
+    for (int i = 0; i < 5000; ++i) {
+        std::vector<uint8_t> v = mutate(good, rng);
+        LevelRecord r;
+        std::memset(&r, 0xAB, sizeof r);
+        bool ok = level_read_record(v.data(), v.size(), &r, true);
+        ASSERT_EQ(ok, v.size() == 1200u) << "only whole records are taken";
+        if (!ok)
+            continue;
+        ++accepted;
+        for (TileCode c : r.cells)
+            ASSERT_TRUE(c >= 0 && c <= 94) << "code " << c;
+        ASSERT_NE(std::memchr(r.title, 0, sizeof r.title), nullptr) << "the title ends inside its field";
+    }
+    EXPECT_GT(accepted, 2000);
+}
+
+TEST(FuzzFiles, BitmapHeadersNeverPointOutsideTheData)
+{
+    const uint8_t *data;
+    uint32_t size;
+    ASSERT_TRUE(res_find("BITMAP", 154, &data, &size));
+    std::vector<uint8_t> good(data, data + size);
+    std::mt19937 rng(11);
+    hl_reset();
+    ASSERT_TRUE(vid_device_create() && vid_set_cooperative() && vid_set_mode(800, 600, 8) && vid_query_second());
+    VidSurface *s = vid_create_surface(300, 40);
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<uint8_t> v = mutate(good, rng);
+        DibInfo info;
+        if (dib_read_info(v.data(), uint32_t(v.size()), &info)) {
+            ASSERT_GE(info.table, v.data());
+            ASSERT_LE(info.table + 4 * info.colours, v.data() + v.size());
+        }
+        // The copy into a surface checks the same bounds on its own.
+        vid_dc_draw_dib(s, 0, 0, 300, 40, v.data(), uint32_t(v.size()), 0, 0);
+    }
+    vid_release_surface(s);
+    hl_reset();
+}
+
+TEST(FuzzFiles, DamagedSettingsFilesReadAsMissingValues)
+{
+    std::string dir = "/tmp/sandmere-fuzz-settings-" + std::to_string(getpid());
+    hl_reset();
+    hl_set_config_dir(dir.c_str());
+    ASSERT_TRUE(reg_open(true));
+    const uint8_t game[32] = {101, 0, 0, 0, 201, 0, 0, 0, 1};
+    ASSERT_TRUE(reg_set_dword("Language", 0x402));
+    ASSERT_TRUE(reg_set_binary("Password", "ANUBIS", 6));
+    ASSERT_TRUE(reg_set_binary("Game", game, sizeof game));
+    reg_close();
+    std::ifstream in(reg_file_path(), std::ios::binary);
+    std::vector<uint8_t> good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(good.empty());
+    std::mt19937 rng(13);
+    for (int i = 0; i < 1500; ++i) {
+        std::vector<uint8_t> v = mutate(good, rng);
+        {
+            std::ofstream out(reg_file_path(), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char *>(v.data()), std::streamsize(v.size()));
+        }
+        ASSERT_TRUE(reg_open(false));
+        uint32_t lang = 0;
+        uint8_t buf[32];
+        uint32_t n = sizeof buf;
+        if (reg_query_binary("Game", buf, &n)) {
+            ASSERT_LE(n, sizeof buf);
+        }
+        n = 6;
+        reg_query_binary("Password", buf, &n);
+        reg_query_dword("Language", &lang);
+        reg_close();
+    }
+    std::string cmd = "rm -rf " + dir;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    hl_reset();
+}
+
+} // namespace
