@@ -91,8 +91,14 @@ void on_key(int vk)
             activate();
         break;
     case VK_ESCAPE:
-        sound_stop(SOUND_MENU_MUSIC);
-        closing_enter();
+        // The first Escape only points at QUIT GAME, so a player coming
+        // back from a game does not leave by accident; a second one quits.
+        if (row != ROWS - 1) {
+            move_row(ROWS - 1 - row);
+        } else {
+            sound_stop(SOUND_MENU_MUSIC);
+            closing_enter();
+        }
         break;
     default:
         break;
