@@ -49,55 +49,20 @@ int tiny_glyph(char c)
     }
 }
 
-} // namespace
-
-bool draw_big_text(int x, int y, const char *text)
-{
-    for (int i = 0; text[i]; ++i) {
-        char c = text[i];
-        if (c == ' ' || c == '$') {
-            x += 16;
-            continue;
-        }
-        if (c == '@')
-            continue;
-        int w;
-        if (!draw_glyph(big_font, x, y, c, &w))
-            return false;
-        x += w + 1;
-    }
-    return true;
-}
-
-bool draw_small_text(int x, int y, const char *text)
-{
-    for (int i = 0; text[i]; ++i) {
-        char c = text[i];
-        if (c == ' ' || c == '$') {
-            x += 10;
-            continue;
-        }
-        if (c == '@')
-            continue;
-        int w;
-        if (!draw_glyph(small_font, x, y, c, &w))
-            return false;
-        x += w;
-    }
-    return true;
-}
-
-bool draw_small_run(int x, int y, const char *text, int n, int space_width)
+// The first n characters in a proportional font: spaces and $ advance
+// `space`, @ nothing, a glyph its width plus `gap`; with `symbols`, a ~
+// draws the inline picture its letter names.
+bool draw_run(const Font &f, int x, int y, const char *text, int n, int space, int gap, bool symbols)
 {
     for (int i = 0; i < n && text[i]; ++i) {
         char c = text[i];
         if (c == ' ' || c == '$') {
-            x += space_width;
+            x += space;
             continue;
         }
         if (c == '@')
             continue;
-        if (c == '~') {
+        if (symbols && c == '~') {
             char letter = text[i + 1];
             if (!draw_inline_symbol(letter, x, y))
                 return false;
@@ -107,11 +72,22 @@ bool draw_small_run(int x, int y, const char *text, int n, int space_width)
             continue;
         }
         int w;
-        if (!draw_glyph(small_font, x, y, c, &w))
+        if (!draw_glyph(f, x, y, c, &w))
             return false;
-        x += w;
+        x += w + gap;
     }
     return true;
+}
+
+} // namespace
+
+bool draw_big_text(int x, int y, const char *text) { return draw_run(big_font, x, y, text, 1 << 30, 16, 1, false); }
+
+bool draw_small_text(int x, int y, const char *text) { return draw_run(small_font, x, y, text, 1 << 30, 10, 0, false); }
+
+bool draw_small_run(int x, int y, const char *text, int n, int space_width)
+{
+    return draw_run(small_font, x, y, text, n, space_width, 0, true);
 }
 
 bool draw_tiny_text(int x, int y, const char *text)
