@@ -86,6 +86,15 @@ bool vid_dc_draw_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *d
 // The same with scaling by pixel deletion (colour-on-colour stretching).
 bool vid_dc_stretch_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *dib, uint32_t dib_size, int sx, int sy, int sw, int sh);
 
+// The layout of a packed bitmap as the copies above read it: false unless
+// it is a whole uncompressed 1, 4 or 8-bit bitmap (header, colour table and
+// every row inside size).  height > 0: rows stored bottom-up.
+struct VidDibInfo {
+    int width, height, bits, colours;
+    const uint8_t *table; // blue, green, red, reserved per entry
+};
+bool vid_dib_info(const uint8_t *dib, uint32_t dib_size, VidDibInfo *out);
+
 // --- the screen as shown ---------------------------------------------------------
 // 800 x 600 RGB triplets of the front buffer through the attached palette.
 bool vid_screen_rgb(uint8_t *rgb);

@@ -479,6 +479,19 @@ bool vid_dc_stretch_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t
     return true;
 }
 
+bool vid_dib_info(const uint8_t *dib, uint32_t dib_size, VidDibInfo *out)
+{
+    Dib d;
+    if (!dib_parse(dib, dib_size, &d))
+        return false;
+    out->width = d.w;
+    out->height = d.bottom_up ? d.h : -d.h;
+    out->bits = d.bits;
+    out->colours = d.colours;
+    out->table = d.table;
+    return true;
+}
+
 bool vid_screen_rgb(uint8_t *rgb)
 {
     if (!vid.primary)
