@@ -19,6 +19,10 @@ struct EditorState {
 
 extern EditorState editor;
 
+// Enters the editor from the main menu with a new level.
+void editor_open();
+// The editor help window (from the editor and from the menu).
+void editor_help();
 void editor_reset_level();
 void editor_recount();
 void editor_return();

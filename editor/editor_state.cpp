@@ -36,6 +36,15 @@ void editor_recount()
             ++editor.tile_counts[c];
 }
 
+void editor_open()
+{
+    frontend_record("editor_open()");
+    editor_reset_level();
+    screen_mode = MODE_EDITOR;
+}
+
+void editor_help() { frontend_record("editor_help()"); }
+
 void editor_return()
 {
     frontend_record("editor_return()");

@@ -18,30 +18,54 @@ void settings_save();
 bool settings_dialog_brush_create();
 void settings_dialog_brush_release();
 
+// The settings dialog, modal over the menu (called with the menu timers
+// stopped).
+void settings_dialog_run();
+
 // --- main menu ------------------------------------------------------------------------
 bool menu_init();
 void menu_shutdown();
 void menu_enter();
 void figures_step();
+// Bar widths of every page in the current language (after a language change).
+void menu_compute_widths();
+void menu_timers_start();
+void menu_timers_stop();
 
 // --- set-up and level codes -----------------------------------------------------------
+// The set-up of the last game started from the menu, stored as "Game".
+struct LastSetup {
+    int32_t source;      // GameKind: 101, 103 or 104
+    int32_t player_mode; // PlayerMode: 201, 202 or 203
+    int32_t players;     // 1..4
+    int32_t level;       // campaign level index, solitaire grade, or 0
+    int32_t controls[4]; // ControlSet of players 1..4
+};
+extern LastSetup last_setup;
+extern int32_t highest_level; // index 0..49 of the furthest level that may be started
+void setup_check_stored();
 void raise_highest_level(int n);
 // Writes the shown form of level code k into a six-character field.
 void level_code_shown(int k, char *field);
 
 // --- high scores and results --------------------------------------------------------------
+void scores_load();
 bool scores_enter(int32_t score);
 void scores_view();
 void results_enter(int32_t count, int32_t *scores);
 
 // --- help and information screens ---------------------------------------------------------
+void help_enter();
 void intro_enter();
 void dynasty_enter(int32_t d);
 void victory_enter();
 void closing_enter();
 
-// Fills the handler slots of the front-end modes (app_install_handlers).
+// Fills the handler slots of the front-end modes (app_install_handlers):
+// the menu's and those of the other front-end screens.
 void frontend_install_handlers();
+void menu_install_handlers();
+void info_install_handlers();
 
 // Calls to screens that are not built yet are recorded here, in order, as
 // "name(arguments)", so that tests can see them.

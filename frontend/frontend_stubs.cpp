@@ -68,6 +68,22 @@ void settings_save()
 bool settings_dialog_brush_create() { return true; }
 void settings_dialog_brush_release() {}
 
+// --- shared entry points of screens under construction ------------------------------
+LastSetup last_setup = {101, 201, 1, 0, {31, 31, 31, 31}};
+int32_t highest_level = 0;
+
+void settings_dialog_run() { record("settings_dialog_run"); }
+void menu_compute_widths() {}
+void menu_timers_start() {}
+void menu_timers_stop() {}
+void setup_check_stored() {}
+void scores_load() {}
+void help_enter()
+{
+    record("help_enter");
+    menu_enter();
+}
+
 bool menu_init() { return true; }
 void menu_shutdown() {}
 
@@ -128,4 +144,11 @@ void closing_enter()
     win_post_message(WM_CLOSE, 0, 0);
 }
 
-void frontend_install_handlers() { interim_menu_install(); }
+void menu_install_handlers() { interim_menu_install(); }
+void info_install_handlers() {}
+
+void frontend_install_handlers()
+{
+    menu_install_handlers();
+    info_install_handlers();
+}
