@@ -223,6 +223,29 @@ bool solve_replay(const Board *start, const std::vector<SolveMove> &moves, int c
     return true;
 }
 
+bool solve_mean_choices(const Board *start, const std::vector<SolveMove> &moves, int curses, double *mean,
+                        std::string *error)
+{
+    if (!solve_replay(start, moves, curses, error))
+        return false;
+    Board b = *start;
+    solve_settle(&b);
+    std::vector<BoardPair> pairs;
+    long total = 0;
+    for (const SolveMove &m : moves) {
+        removable_pairs(&b, &pairs);
+        total += long(pairs.size());
+        if (cell_is_none(m.b)) {
+            b.cell[cell_index(m.a.x, m.a.y)] = TILE_EMPTY;
+            solve_settle(&b);
+        } else {
+            solve_remove_pair(&b, m.a, m.b);
+        }
+    }
+    *mean = moves.empty() ? 0.0 : double(total) / double(moves.size());
+    return true;
+}
+
 double solve_random_share(const Board *start, int games, uint64_t seed)
 {
     if (games <= 0)

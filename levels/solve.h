@@ -28,6 +28,13 @@ bool solve_replay(const Board *start, const std::vector<SolveMove> &moves, int c
 // among the removable pairs until the board is clear or no pair is left.
 double solve_random_share(const Board *start, int games, uint64_t seed);
 
+// Mean number of removable pairs on the board before each move of a
+// sequence that clears it: how much choice a player has on the way, and how
+// much searching a move costs where there is little.  False with a message
+// when the moves do not clear the board (as solve_replay, curses allowed).
+bool solve_mean_choices(const Board *start, const std::vector<SolveMove> &moves, int curses, double *mean,
+                        std::string *error);
+
 enum SolveResult { SOLVE_SOLVED, SOLVE_UNSOLVED, SOLVE_UNKNOWN };
 
 // Depth-first search for a removal sequence, first without curses, then,

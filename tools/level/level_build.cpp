@@ -263,7 +263,7 @@ void tune_deal(const LevelDesign &d, uint64_t seed, Build *b)
 {
     Rng rng = {seed};
     int n = int(b->deal.size());
-    for (int step = 0; step < SEARCH_STEPS && miss(d, b->share) > CLOSE_ENOUGH && n > 1; ++step) {
+    for (int step = 0; step < SEARCH_STEPS * d.effort && miss(d, b->share) > CLOSE_ENOUGH && n > 1; ++step) {
         int i = rng_below(&rng, n), j = rng_below(&rng, n);
         if (b->deal[size_t(i)].a == b->deal[size_t(j)].a)
             continue;
@@ -287,7 +287,7 @@ bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::stri
         return false;
     Build best;
     bool have = false;
-    for (int k = 0, found = 0; k < CANDIDATES * 8 && found < CANDIDATES; ++k) {
+    for (int k = 0, found = 0; k < CANDIDATES * 8 * d.effort && found < CANDIDATES * d.effort; ++k) {
         Build b;
         if (!make_candidate(d, shape, seed * 1000003ull + uint64_t(k), &b))
             continue;
@@ -328,5 +328,5 @@ bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::stri
     r.curses = d.curses;
     r.shuffle = d.shuffle ? 1 : 0;
     out->share = solve_random_share(&best.cells, LEVEL_REPORT_GAMES, 0xD1FF1C0174ull);
-    return true;
+    return solve_mean_choices(&best.cells, out->moves, 0, &out->choices, error);
 }

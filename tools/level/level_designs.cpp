@@ -267,20 +267,20 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "########################",
     }},
     // 18
-    {"THE SEALED CHAMBERS", 48, 75, 5, 60, 0, false, 78, "", 4, 2, 4, true, false, 0.750, {
+    {"THE SEALED CHAMBERS", 48, 75, 5, 60, 0, false, 78, "", 4, 2, 4, true, false, 0.88, {
         "........................",
+        "...##################...",
+        "...#oo#oo#....#oo#oo#...",
+        "...#oo.oo......oo.oo#...",
+        "...#oo#oo#....#oo#oo#...",
         "...#######....#######...",
         "...#oo#oo#....#oo#oo#...",
+        "...#oo.oo......oo.oo#...",
         "...#oo#oo#....#oo#oo#...",
-        "...#oo#oo#....#oo#oo#...",
-        "...#######....#######...",
-        "...#oo#oo#....#oo#oo#...",
-        "...#oo#oo#....#oo#oo#...",
-        "...#oo#oo#....#oo#oo#...",
-        "...#######....#######...",
+        "...##################...",
         "........................",
         "........................",
-    }},
+    }, 8},
     // 19
     {"THE WINGED SUN", 72, 150, 8, 125, 2, false, 46, "", 4, 2, 7, true, false, 0.750, {
         "........................",
@@ -357,7 +357,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 24
-    {"THE SUN DISK OF RA", 96, 180, 7, 150, 0, false, 10, "", 4, 4, 13, true, false, 0.500, {
+    {"THE SUN DISK OF RA", 96, 180, 7, 150, 0, false, 10, "", 8, 8, 20, true, false, 0.65, {
         "...........##...........",
         "#.........oooo.........#",
         "........oooooooo........",
@@ -370,7 +370,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........oooooooo........",
         "#.........oooo.........#",
         "........................",
-    }},
+    }, 8},
     // 25
     {"THE WRAPPED MUMMY", 84, 150, 6, 120, 6, true, 56, "", 4, 4, 11, true, false, 0.400, {
         "........................",
@@ -387,7 +387,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 26
-    {"THE LOTUS BLOSSOM", 114, 250, 8, 200, 0, false, 18, "", 4, 4, 17, true, false, 0.500, {
+    {"THE LOTUS BLOSSOM", 114, 250, 8, 200, 0, false, 18, "", 6, 6, 23, true, false, 0.65, {
         "........................",
         "........oooooooo........",
         ".ooo.....oooooo.....ooo.",
@@ -400,24 +400,24 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "...........##...........",
         "....################....",
         "........................",
-    }},
+    }, 16},
     // 27
-    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 4, 4, 10, true, false, 0.500, {
+    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 8, 8, 14, true, false, 0.70, {
         "........................",
-        "...oooooooooooooooooo...",
-        "...o................o...",
-        "...o................o...",
-        "...o....oooooooo....o...",
-        "...o....o......o....o...",
-        "...o....o......o....o...",
-        "...o....oooooooo....o...",
-        "...o................o...",
-        "...o................o...",
-        "...oooooooooooooooooo...",
         "........................",
-    }},
+        ".....oooooooooooooo.....",
+        ".....oooooooooooooo.....",
+        ".....oo..........oo.....",
+        ".....oo..........oo.....",
+        ".....oo..........oo.....",
+        ".....oo..........oo.....",
+        ".....oooooooooooooo.....",
+        ".....oooooooooooooo.....",
+        "........................",
+        "........................",
+    }, 8},
     // 28
-    {"THE SOLAR BARQUE", 132, 270, 8, 240, 0, false, 33, "", 4, 4, 21, true, false, 0.500, {
+    {"THE SOLAR BARQUE", 132, 270, 8, 240, 0, false, 33, "", 6, 6, 28, true, false, 0.65, {
         "........................",
         "...........#............",
         ".....oooooo##oooooo.....",
@@ -430,7 +430,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".....oooooooooooooo.....",
         ".......oooooooooo.......",
         "########################",
-    }},
+    }, 8},
     // 29
     {"THE DJED PILLAR", 100, 250, 10, 220, 4, false, 12, "", 4, 4, 16, true, false, 0.420, {
         "........................",
@@ -492,7 +492,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 33
-    {"THE FALCON OF HORUS", 102, 230, 8, 200, 0, false, 29, "", 6, 4, 18, true, false, 0.420, {
+    {"THE FALCON OF HORUS", 102, 230, 8, 200, 0, false, 29, "", 6, 4, 18, true, false, 0.42, {
         "...........#............",
         "..........oooo..........",
         ".........oooooo.........",
@@ -505,7 +505,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".........oooooo.........",
         ".......oooooooooo.......",
         "........................",
-    }},
+    }, 8},
     // 34
     {"THE VALLEY OF THE KINGS", 108, 180, 8, 160, 2, false, 80, "", 6, 4, 20, true, false, 0.420, {
         "........................",
@@ -522,7 +522,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 35
-    {"THE COLOSSI OF MEMNON", 126, 240, 8, 220, 2, false, 84, "", 6, 4, 25, true, false, 0.420, {
+    {"THE COLOSSI OF MEMNON", 126, 240, 8, 220, 2, false, 84, "", 8, 6, 28, true, false, 0.45, {
         "........................",
         ".#########....#########.",
         ".#oooooooooooooooooooo#.",
@@ -552,7 +552,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 37
-    {"THE CROSSED SCEPTRES", 108, 180, 10, 160, 2, false, 17, "", 6, 6, 22, true, false, 0.300, {
+    {"THE CROSSED SCEPTRES", 108, 180, 10, 160, 2, false, 17, "", 6, 6, 22, true, false, 0.33, {
         ".####..............####.",
         "#oooooo..........oooooo#",
         "#..oooooo......oooooo..#",
@@ -565,7 +565,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".....oooooo..oooooo.....",
         "...oooooo......oooooo...",
         ".#.........#..........#.",
-    }},
+    }, 8},
     // 38
     {"THE CAT OF BASTET", 86, 170, 8, 140, 4, false, 40, "", 6, 6, 17, true, false, 0.300, {
         "........................",
@@ -657,7 +657,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 44
-    {"THE WALLS OF THEBES", 196, 560, 8, 450, 0, false, 66, "", 8, 6, 45, true, false, 0.200, {
+    {"THE WALLS OF THEBES", 196, 560, 8, 450, 0, false, 66, "", 12, 10, 40, true, false, 0.22, {
         "########################",
         "#oooooooooooooooooooooo#",
         "#oooooooooooooooooooooo#",
@@ -670,9 +670,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "#oooooooooooooooooooooo#",
         ".oooooooooooooooooooooo.",
         "........................",
-    }},
+    }, 8},
     // 45
-    {"THE SEA OF SAND", 196, 500, 8, 400, 0, false, 30, "", 20, 16, 40, true, false, 0.200, {
+    {"THE SEA OF SAND", 196, 500, 8, 400, 0, false, 30, "", 24, 20, 34, true, false, 0.24, {
         ".........######.........",
         ".ooooooo#oo..oo#ooooooo.",
         ".ooooooo#oooooo#ooooooo.",
@@ -685,7 +685,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".ooooooo#oooooo#ooooooo.",
         ".ooooooo#oo..oo#ooooooo.",
         ".........######.........",
-    }},
+    }, 4},
     // 46
     {"THE BOOK OF THE DEAD", 164, 250, 8, 200, 2, false, 96, "", 8, 6, 37, true, false, 0.200, {
         "########################",

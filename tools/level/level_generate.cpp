@@ -68,8 +68,9 @@ int level_generate(int argc, char **argv)
             todo[i]->ok = level_build(*todo[i]->design, todo[i]->seed, &todo[i]->built, &todo[i]->error);
             std::lock_guard<std::mutex> lock(print);
             if (todo[i]->ok)
-                std::fprintf(stderr, "%s  %.3f (target %.2f)  %s%s\n", todo[i]->name.c_str(), todo[i]->built.share,
-                             todo[i]->design->target, todo[i]->built.record.title,
+                std::fprintf(stderr, "%s  %.3f (target %.2f)  %.2f pairs  %s%s\n", todo[i]->name.c_str(),
+                             todo[i]->built.share, todo[i]->design->target, todo[i]->built.choices,
+                             todo[i]->built.record.title,
                              todo[i]->built.solver_checked ? "" : "  (the solver ran out of time)");
             else
                 std::fprintf(stderr, "%s  FAILED: %s\n", todo[i]->name.c_str(), todo[i]->error.c_str());
@@ -96,13 +97,15 @@ int level_generate(int argc, char **argv)
         return 0;
     std::string solutions = "# Removal sequences that clear the built-in levels, written by\n"
                             "# 'sandmere-level generate'.  Each level starts with its name in brackets.\n";
-    std::string report = "# Share of random games that clear each built-in level, written by\n"
-                         "# 'sandmere-level generate' (" + std::to_string(LEVEL_REPORT_GAMES) +
-                         " games each, choosing uniformly among the removable pairs).\n";
+    std::string report = "# Two difficulty figures of each built-in level, written by 'sandmere-level generate':\n"
+                         "# the share of " + std::to_string(LEVEL_REPORT_GAMES) +
+                         " random games that clear it (choosing uniformly among the removable\n"
+                         "# pairs), and the mean number of removable pairs before each move of its stored solution.\n";
     for (Job &j : jobs) {
         solutions += "[" + j.name + "]\n" + solve_format(j.built.moves);
         char line[96];
-        std::snprintf(line, sizeof line, "%-15s %5.3f  %s\n", j.name.c_str(), j.built.share, j.built.record.title);
+        std::snprintf(line, sizeof line, "%-15s %5.3f %6.2f  %s\n", j.name.c_str(), j.built.share, j.built.choices,
+                      j.built.record.title);
         report += line;
     }
     if (!write_text(root + "/tools/level/solutions.txt", solutions) ||

@@ -6,6 +6,8 @@
 //                                        level, or unsolved / unknown
 //   sandmere-level measure FILE [GAMES]  share of random games that clear it
 //   sandmere-level replay FILE MOVES     checks a removal sequence
+//   sandmere-level choices FILE MOVES    mean number of removable pairs
+//                                        before each move of a sequence
 //   sandmere-level generate ROOT [NAME...]
 //                                        writes the built-in levels under
 //                                        ROOT/assets/levels
@@ -47,6 +49,23 @@ bool number_arg(const char *s, double low, double high, double *out)
     if (!*s || *end || !(v >= low && v <= high))
         return false;
     *out = v;
+    return true;
+}
+
+// Reads a removal sequence from a file; false with the exit code set.
+bool load_moves(const char *path, std::vector<SolveMove> *moves, int *code)
+{
+    std::ifstream in(path);
+    if (!in) {
+        *code = fail(std::string("cannot read ") + path);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!solve_parse(text.str(), moves)) {
+        *code = fail(std::string(path) + " holds a line that is not a move");
+        return false;
+    }
     return true;
 }
 
@@ -125,14 +144,9 @@ int cmd_replay(int argc, char **argv)
     int code;
     if (!load(argv[0], &r, &b, &code))
         return code;
-    std::ifstream in(argv[1]);
-    if (!in)
-        return fail(std::string("cannot read ") + argv[1]);
-    std::stringstream text;
-    text << in.rdbuf();
     std::vector<SolveMove> moves;
-    if (!solve_parse(text.str(), &moves))
-        return fail(std::string(argv[1]) + " holds a line that is not a move");
+    if (!load_moves(argv[1], &moves, &code))
+        return code;
     std::string error;
     if (!solve_replay(&b, moves, r.curses, &error)) {
         std::printf("fails: %s\n", error.c_str());
@@ -142,11 +156,32 @@ int cmd_replay(int argc, char **argv)
     return 0;
 }
 
+int cmd_choices(int argc, char **argv)
+{
+    if (argc != 2)
+        return fail("choices needs FILE and MOVES");
+    LevelRecord r;
+    Board b;
+    std::vector<SolveMove> moves;
+    int code;
+    if (!load(argv[0], &r, &b, &code) || !load_moves(argv[1], &moves, &code))
+        return code;
+    std::string error;
+    double mean;
+    if (!solve_mean_choices(&b, moves, r.curses, &mean, &error)) {
+        std::printf("fails: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%.2f\n", mean);
+    return 0;
+}
+
 const struct {
     const char *name;
     int (*run)(int argc, char **argv);
 } commands[] = {
-    {"info", cmd_info}, {"solve", cmd_solve}, {"measure", cmd_measure}, {"replay", cmd_replay}, {"generate", level_generate},
+    {"info", cmd_info}, {"solve", cmd_solve}, {"measure", cmd_measure}, {"replay", cmd_replay}, {"choices", cmd_choices},
+    {"generate", level_generate},
 };
 
 } // namespace
@@ -158,6 +193,6 @@ int main(int argc, char **argv)
             if (std::strcmp(argv[1], c.name) == 0)
                 return c.run(argc - 2, argv + 2);
     std::fprintf(stderr, "usage: sandmere-level info FILE | solve FILE [SECONDS] | measure FILE [GAMES] |\n"
-                         "       replay FILE MOVES | generate ROOT [NAME...]\n");
+                         "       replay FILE MOVES | choices FILE MOVES | generate ROOT [NAME...]\n");
     return 2;
 }

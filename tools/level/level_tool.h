@@ -32,6 +32,10 @@ struct LevelDesign {
     bool heads_single; // one of each head picture (the heads must be 4)
     double target;     // wanted share of random games that clear the board
     const char *picture[12];
+    // How hard the generator works at the target: the candidates and the
+    // picture swaps are multiplied by it.  Layouts whose first deals land
+    // far from their target need more than one round.
+    int effort = 1;
 };
 
 constexpr int CAMPAIGN_DESIGNS = 50;
@@ -43,12 +47,14 @@ extern const LevelDesign solitaire_designs[SOLITAIRE_GRADES]; // one per grade; 
 bool level_title_valid(const char *title);
 
 // A built level: its record, a removal sequence that clears it, the share
-// of LEVEL_REPORT_GAMES random games that clear it, and whether the solver
-// found its own way through within its time.
+// of LEVEL_REPORT_GAMES random games that clear it, the mean number of
+// removable pairs along that sequence, and whether the solver found its own
+// way through within its time.
 struct LevelBuilt {
     LevelRecord record;
     std::vector<SolveMove> moves;
     double share;
+    double choices;
     bool solver_checked;
 };
 constexpr int LEVEL_REPORT_GAMES = 1000;
