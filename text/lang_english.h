@@ -178,7 +178,7 @@ inline constexpr LanguageTexts english_texts = {
         // 5
         "WALLS ~W BLOCK LINES AND CANNOT BE REMOVED.#"
         "FLOWERS ~U ~R ~D ~L ACT AS WALLS. AFTER EVERY REMOVAL THEY PULL "
-        "THE TILES IN FRONT OF THEM IN THE DIRECTION THEY POINT.#"
+        "THE TILES THEY POINT AT TOWARDS THEMSELVES.#"
         "THE TIME SYMBOL ~H PAUSES THE GAME.",
         // 6
         "CONTROL KEYS" HELP_BAR

@@ -10,7 +10,7 @@ inline constexpr LanguageTexts french_texts = {
         "Langue",
         "Mot de passe",
         "Enregistrer et charger automatiquement le meilleur mot de passe.",
-        "&Enregistrer",
+        "En&registrer",
         "&Charger",
         "Erreur syst\xE8me.",
         "Aucun meilleur mot de passe trouv\xE9.",
@@ -62,7 +62,7 @@ inline constexpr LanguageTexts french_texts = {
         "TEMPS ECOULE!",
         "RETOUR A L'EDITEUR?",
         "TERMINER LA PARTIE?",
-        "REJOUER CE NIVEAU?",
+        "RECOMMENCER CE NIVEAU?",
         "JETEZ UN SORT $$$ !",
         "RESOLVEZ LES ENIGMES",
         "POUR LIBERER SANDMERE!",
@@ -98,7 +98,7 @@ inline constexpr LanguageTexts french_texts = {
     },
     .editor = {
         "SANS TITRE",
-        with_nuls("Tableaux Sandmere (*.lev)\0*.lev\0Tous les fichiers (*.*)\0*.*\0"),
+        with_nuls("Niveaux Sandmere (*.lev)\0*.lev\0Tous les fichiers (*.*)\0*.*\0"),
         "Sans titre",
         "\xC9" "diteur de niveaux",
         "Impossible d'ouvrir le fichier.",
@@ -125,7 +125,7 @@ inline constexpr LanguageTexts french_texts = {
         "&Quitter",
         "&Aide",
         "&Fermer",
-        "A&nnuler",
+        "Ann&uler",
     },
     .caption = {
         "JOUEUR",
@@ -137,9 +137,9 @@ inline constexpr LanguageTexts french_texts = {
         "TEMPS",
         "CLIC: JETER UN SORT",
         "CLIC:",
-        "(CLIC: REJOUER)",
+        "CLIC: RECOMMENCER",
         "(CLIC: QUITTER)",
-        "APPUYEZ SUR F1 POUR VOIR CES AIDES",
+        "APPUYEZ SUR F1 POUR AFFICHER CES INDICATIONS",
         "CLIQUEZ SUR DEUX TUILES PAREILLES",
         "PAIRES",
         "JOUEUR DEUX",
@@ -163,12 +163,12 @@ inline constexpr LanguageTexts french_texts = {
         // 2
         "LES REGLES" HELP_BAR
         "VIDEZ LE PLATEAU EN RETIRANT DES PAIRES DE TUILES IDENTIQUES. "
-        "DEUX TUILES VONT ENSEMBLE SI UNE LIGNE IMAGINAIRE A 2 ANGLES "
-        "DROITS AU PLUS PEUT LES RELIER EN NE PASSANT QUE PAR DES CASES "
+        "DEUX TUILES VONT ENSEMBLE SI UNE LIGNE IMAGINAIRE D'AU PLUS 2 "
+        "ANGLES DROITS PEUT LES RELIER EN NE PASSANT QUE PAR DES CASES "
         "VIDES.#"
         "~C%",
         // 3
-        "OISEAUX ET TETES VONT AVEC TOUTE TUILE DE LEUR FAMILLE:#"
+        "LES OISEAUX ET LES TETES VONT AVEC TOUTE TUILE DE LEUR FAMILLE:#"
         "~B%%"
         "LES QUATRE PAIRES DE SERPENTS ROUGES SE RESSEMBLENT, MAIS CHAQUE "
         "SERPENT NE VA QU'AVEC SON JUMEAU:#"
@@ -181,8 +181,8 @@ inline constexpr LanguageTexts french_texts = {
         // 5
         "LES MURS ~W BLOQUENT LES LIGNES ET NE PEUVENT PAS ETRE RETIRES.#"
         "LES FLEURS ~U ~R ~D ~L AGISSENT COMME DES MURS. APRES CHAQUE "
-        "PAIRE RETIREE, ELLES ATTIRENT LES TUILES DEVANT ELLES DANS LA "
-        "DIRECTION OU ELLES POINTENT.#"
+        "PAIRE RETIREE, ELLES ATTIRENT VERS ELLES LES TUILES SITUEES DANS LA "
+        "DIRECTION QU'ELLES INDIQUENT.#"
         "LE SYMBOLE DU TEMPS ~H MET LE JEU EN PAUSE.",
         // 6
         "TOUCHES DE COMMANDE" HELP_BAR

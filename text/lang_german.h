@@ -10,7 +10,7 @@ inline constexpr LanguageTexts german_texts = {
         "Sprache",
         "Passwort",
         "H\xF6" "chstes Passwort automatisch speichern und laden.",
-        "&Speichern",
+        "Spei&chern",
         "&Laden",
         "Systemfehler.",
         "Kein h\xF6heres Passwort gefunden.",
@@ -38,7 +38,7 @@ inline constexpr LanguageTexts german_texts = {
         "PASSWORT EINGEBEN:",
         "PASSWORT ODER LEVEL",
         "VON 1 BIS ** EINGEBEN:",
-        "ODER $$$$=TASTE DRUECKEN",
+        "ODER $$$$=TASTE DRUECKEN,",
         "UM LEVEL ** ZU SPIELEN",
         "              ",
         "$$$$EIN SPIELER",
@@ -61,7 +61,7 @@ inline constexpr LanguageTexts german_texts = {
         "PAUSE",
         "ZEIT ABGELAUFEN!",
         "ZURUECK ZUM EDITOR?",
-        "SPIEL BEENDEN?",
+        "DIESES SPIEL BEENDEN?",
         "LEVEL NEU STARTEN?",
         "FLUCH AUSSPRECHEN $$$ !",
         "LOESE DIE RAETSEL UND",
@@ -98,12 +98,12 @@ inline constexpr LanguageTexts german_texts = {
     },
     .editor = {
         "OHNE TITEL",
-        with_nuls("Sandmere level (*.lev)\0*.lev\0Alle Dateien (*.*)\0*.*\0"),
+        with_nuls("Sandmere-Level (*.lev)\0*.lev\0Alle Dateien (*.*)\0*.*\0"),
         "Unbenannt",
         "Level-Editor",
         "Die Datei konnte nicht ge\xF6" "ffnet werden.",
         "Die Datei konnte nicht gespeichert werden.",
-        "Warnung: Ungerade Anzahl von Steinen auf dem Spielfeld. Das Level ist vielleicht nicht l\xF6sbar.",
+        "Warnung: Manche Steine haben keinen Partner. Das Level ist vielleicht nicht l\xF6sbar.",
         "Keine Steine auf dem Spielfeld.",
         "Externes Level spielen",
         "\xC4nderungen speichern: '*********************",
@@ -149,8 +149,8 @@ inline constexpr LanguageTexts german_texts = {
     .help = {
         // 0
         "DIE GESCHICHTE" HELP_BAR
-        "EINST WAR SANDMERE EIN STOLZER GOTT. DOCH SEIN BRUDER, DER "
-        "SONNENGOTT, VERFLUCHTE IHN UND BEGRUB IHN IM SAND.#"
+        "SANDMERE, EIN STOLZER GOTT, FIEL IN UNGNADE. SEIN BRUDER, DER "
+        "SONNENGOTT, VERFLUCHTE UND BEGRUB IHN IM SAND.#"
         "DER FLUCH WEICHT ERST, WENN DU JEDE DYNASTIE IM REICH DES "
         "SONNENGOTTES BEZWINGST. EINE DYNASTIE FAELLT, WENN DU IHRE 7 "
         "HEILIGEN RAETSEL LOEST.",
@@ -163,8 +163,8 @@ inline constexpr LanguageTexts german_texts = {
         // 2
         "DIE REGELN" HELP_BAR
         "RAEUME DAS SPIELFELD, INDEM DU PAARE GLEICHER STEINE ENTFERNST. "
-        "ZWEI STEINE PASSEN, WENN EINE GEDACHTE LINIE MIT HOECHSTENS 2 "
-        "RECHTEN WINKELN SIE VERBINDET, DIE NUR DURCH FREIE FELDER LAEUFT.#"
+        "ZWEI STEINE PASSEN ZUSAMMEN, WENN EINE GEDACHTE LINIE MIT HOECHSTENS "
+        "2 RECHTEN WINKELN SIE VERBINDET, DIE NUR DURCH FREIE FELDER LAEUFT.#"
         "~C%",
         // 3
         "VOEGEL UND KOEPFE PASSEN ZU JEDEM STEIN IHRER FAMILIE:#"
@@ -181,8 +181,7 @@ inline constexpr LanguageTexts german_texts = {
         // 5
         "MAUERN ~W VERSPERREN LINIEN UND LASSEN SICH NICHT ENTFERNEN.#"
         "BLUMEN ~U ~R ~D ~L WIRKEN WIE MAUERN. NACH JEDEM ENTFERNTEN PAAR "
-        "ZIEHEN SIE DIE STEINE VOR SICH IN DIE RICHTUNG, IN DIE SIE "
-        "ZEIGEN.#"
+        "ZIEHEN SIE DIE STEINE, AUF DIE SIE ZEIGEN, ZU SICH HERAN.#"
         "DAS ZEITSYMBOL ~H HAELT DAS SPIEL AN.",
         // 6
         "STEUERTASTEN" HELP_BAR
@@ -197,7 +196,7 @@ inline constexpr LanguageTexts german_texts = {
         "P: PAUSE ~H#^"
         "U: LEVEL NEU STARTEN#^"
         "F1: HILFETEXTE#^"
-        "ESC: SPIEL BEENDEN#"
+        "ESC: LAUFENDES SPIEL BEENDEN#"
         "GAMEPAD=TASTEN" HELP_BAR
         "A ODER D: AUSWAEHLEN#^"
         "B: ~I       C: ~O",

@@ -6,16 +6,16 @@
 inline constexpr LanguageTexts spanish_texts = {
     .dialog = {
         "&Cancelar",
-        "Contrase\xF1" "a m\xE1s alta actual: ******",
+        "Clave m\xE1s alta actual: ******",
         "Idioma",
-        "Contrase\xF1" "a",
-        "Guardar y cargar autom\xE1ticamente la contrase\xF1" "a m\xE1s alta.",
+        "Clave",
+        "Guardar y cargar autom\xE1ticamente la clave m\xE1s alta.",
         "&Guardar",
-        "&Cargar",
+        "Ca&rgar",
         "Error del sistema.",
-        "No se ha encontrado ninguna contrase\xF1" "a m\xE1s alta.",
-        "Contrase\xF1" "a guardada.",
-        "La contrase\xF1" "a ya guardada es m\xE1s alta.",
+        "No se ha encontrado ninguna clave m\xE1s alta.",
+        "Clave guardada.",
+        "La clave ya guardada es m\xE1s alta.",
         "Mando",
         "Activar mando o joystick",
         "Calibre su mando en:@@(Windows) Configuraci\xF3n / Panel de control / Dispositivos de juego / Propiedades",
@@ -35,8 +35,8 @@ inline constexpr LanguageTexts spanish_texts = {
         "DUELO $$ CONTRA $$",
         "RELEVOS $",
         "CONTROLES:",
-        "ESCRIBE UNA CONTRASENA:",
-        "ESCRIBE UNA CONTRASENA",
+        "ESCRIBE UNA CLAVE:",
+        "ESCRIBE UNA CLAVE",
         "O UN NIVEL DEL 1 AL **:",
         "O PULSA EL BOTON $$$$",
         "PARA JUGAR EL NIVEL **",
@@ -80,7 +80,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "BONO: MALDICIONES SIN USAR [******",
         "BONO POR NIVEL COMPLETADO: ******",
         "GANAS UNA VIDA EXTRA",
-        "CONTRASENA: ******",
+        "CLAVE: ******",
         "JUGADOR *: AYUDAS SIN USAR [******",
         "JUGADOR *: MALDICIONES SIN USAR [******",
         "JUGADOR *: GANA UNA VIDA EXTRA",
@@ -98,7 +98,7 @@ inline constexpr LanguageTexts spanish_texts = {
     },
     .editor = {
         "SIN TITULO",
-        with_nuls("Tableros Sandmere (*.lev)\0*.lev\0Todos archivos (*.*)\0*.*\0"),
+        with_nuls("Niveles de Sandmere (*.lev)\0*.lev\0Todos los archivos (*.*)\0*.*\0"),
         "Sin titulo",
         "Editor de niveles",
         "No se ha podido abrir el archivo.",
@@ -139,7 +139,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "CLIC PARA",
         "(CLIC: REINICIAR)",
         "(CLIC: SALIR)",
-        "PULSA F1 PARA VER ESTAS AYUDAS",
+        "PULSA F1 PARA VER ESTOS TEXTOS DE AYUDA",
         "HAZ CLIC EN FICHAS IGUALES",
         "PAREJAS",
         "JUGADOR DOS",
@@ -163,11 +163,12 @@ inline constexpr LanguageTexts spanish_texts = {
         // 2
         "LAS REGLAS" HELP_BAR
         "LIMPIA EL TABLERO QUITANDO PAREJAS DE FICHAS IGUALES. DOS FICHAS "
-        "FORMAN PAREJA SI LAS PUEDE UNIR UNA LINEA IMAGINARIA CON 2 "
-        "ANGULOS RECTOS COMO MAXIMO QUE SOLO PASE POR CASILLAS VACIAS.#"
+        "FORMAN PAREJA SI LAS PUEDE UNIR UNA LINEA IMAGINARIA QUE SOLO "
+        "PASE POR CASILLAS VACIAS Y TENGA 2 ANGULOS RECTOS COMO MAXIMO.#"
         "~C%",
         // 3
-        "LAS AVES Y LAS CABEZAS CASAN CON TODA SU FAMILIA:#"
+        "LAS AVES Y LAS CABEZAS FORMAN PAREJA CON CUALQUIER FICHA DE SU "
+        "FAMILIA:#"
         "~B%%"
         "LAS SERPIENTES ROJAS FORMAN CUATRO PAREJAS MUY PARECIDAS, PERO "
         "CADA UNA SOLO CASA CON SU GEMELA:#"
@@ -180,9 +181,9 @@ inline constexpr LanguageTexts spanish_texts = {
         // 5
         "LOS MUROS ~W BLOQUEAN LAS LINEAS Y NO SE PUEDEN QUITAR.#"
         "LAS FLORES ~U ~R ~D ~L ACTUAN COMO MUROS. TRAS CADA PAREJA "
-        "QUITADA ATRAEN LAS FICHAS QUE TIENEN DELANTE EN LA DIRECCION A LA "
+        "QUITADA ATRAEN HACIA SI LAS FICHAS SITUADAS EN LA DIRECCION A LA "
         "QUE APUNTAN.#"
-        "EL SIMBOLO DEL TIEMPO ~H DETIENE EL JUEGO.",
+        "EL SIMBOLO DEL TIEMPO ~H PONE EL JUEGO EN PAUSA.",
         // 6
         "TECLAS DE CONTROL" HELP_BAR
         "CON LA OPCION ~A LAS FLECHAS MUEVEN EL CURSOR, Y ENTER, INSERT O "
