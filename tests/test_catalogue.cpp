@@ -377,6 +377,51 @@ TEST_F(Catalogue, KeysOfEachLanguage)
     }
 }
 
+namespace {
+
+// The letter after a text's "&", as Alt+letter reads it; 0 without one.
+int mnemonic(const char *text)
+{
+    const char *amp = std::strchr(text, '&');
+    return amp && amp[1] ? std::toupper(static_cast<unsigned char>(amp[1])) : 0;
+}
+
+// Texts that share an Alt letter, as "&Cancelar | &Cargar".
+std::string clashes(const std::vector<const char *> &texts)
+{
+    std::string out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (mnemonic(texts[i]) == mnemonic(texts[j]))
+                out += std::string(texts[i]) + " | " + texts[j] + "; ";
+    return out;
+}
+
+} // namespace
+
+TEST_F(Catalogue, EveryDialogButtonHasItsOwnAltLetter)
+{
+    for (int32_t l = 0; l < LANGUAGES; ++l) {
+        settings.language = l;
+        SCOPED_TRACE(language_names[l]);
+        // The settings dialog: OK and the language buttons keep their own
+        // names in every language.
+        std::vector<const char *> settings_dialog = {"&OK",     dialog_text(0), dialog_text(5),      dialog_text(6),
+                                                     "&English", "E&spa\xF1ol",  "&Deutsch", "&Fran\xE7" "ais"};
+        // The editor dialog's buttons and its check box.
+        std::vector<const char *> editor_dialog;
+        for (int row : {12, 13, 14, 15, 16, 23, 25, 26, 27, 28})
+            editor_dialog.push_back(editor_text(row));
+        for (const auto *dialog : {&settings_dialog, &editor_dialog})
+            for (const char *t : *dialog)
+                EXPECT_NE(mnemonic(t), 0) << t;
+        EXPECT_EQ(clashes(settings_dialog), "");
+        // The English editor dialog keeps the game's own S&huffle beside
+        // &Help; the translations are free to avoid it.
+        EXPECT_EQ(clashes(editor_dialog), l == LANG_ENGLISH ? "S&huffle | &Help; " : "");
+    }
+}
+
 TEST_F(Catalogue, SystemMessages)
 {
     EXPECT_STREQ(system_message(0), "Sandmere");

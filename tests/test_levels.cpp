@@ -616,3 +616,97 @@ TEST_F(Levels, RandomShareCountsClearedGames)
     Board endless = board_with({{3, 5, TILE_FLOWER_RIGHT}, {8, 5, TILE_FLOWER_LEFT}, {5, 5, 9}, {10, 2, 4}, {14, 2, 4}});
     EXPECT_EQ(solve_random_share(&endless, 10, 1), 0.0);
 }
+
+TEST_F(Levels, MeanChoicesCountsTheRemovablePairsBeforeEachMove)
+{
+    // 5 9 9 5 in a corridor walled all round: one pair at a time.
+    Board corridor = board_with({{2, 2, 5}, {3, 2, 9}, {4, 2, 9}, {5, 2, 5}, {1, 2, TILE_WALL}, {6, 2, TILE_WALL}});
+    for (int x = 1; x <= 6; ++x)
+        corridor.cell[cell_index(x, 1)] = corridor.cell[cell_index(x, 3)] = TILE_WALL;
+    const struct {
+        const char *what;
+        Board board;
+        std::vector<SolveMove> moves;
+        int curses;
+        double mean;
+    } cases[] = {
+        {"two open pairs", board_with({{4, 4, 7}, {9, 4, 7}, {4, 8, 8}, {9, 8, 8}}),
+         {{{4, 4}, {9, 4}}, {{4, 8}, {9, 8}}}, 0, 1.5},
+        // Any two of four birds pair, over the empty row above them.
+        {"a family of four in a row", board_with({{2, 2, 73}, {3, 2, 74}, {4, 2, 75}, {5, 2, 76}}),
+         {{{2, 2}, {3, 2}}, {{4, 2}, {5, 2}}}, 0, 3.5},
+        {"a corridor", corridor, {{{3, 2}, {4, 2}}, {{2, 2}, {5, 2}}}, 0, 1.0},
+        // Cursing one 9 strands the other: nothing is removable before the
+        // second curse.
+        {"curses where no pair is left", corridor, {{{3, 2}, CELL_NONE}, {{4, 2}, CELL_NONE}, {{2, 2}, {5, 2}}}, 2,
+         2.0 / 3.0},
+    };
+    for (const auto &c : cases) {
+        double mean = -1;
+        std::string error;
+        EXPECT_TRUE(solve_mean_choices(&c.board, c.moves, c.curses, &mean, &error)) << c.what << ": " << error;
+        EXPECT_NEAR(mean, c.mean, 1e-9) << c.what;
+    }
+    double mean = -1;
+    std::string error;
+    EXPECT_FALSE(solve_mean_choices(&corridor, {{{2, 2}, {5, 2}}, {{3, 2}, {4, 2}}}, 0, &mean, &error))
+        << "the 9s stand between the 5s";
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(solve_mean_choices(&corridor, {{{3, 2}, {4, 2}}}, 0, &mean, &error)) << "tiles left over";
+}
+
+namespace {
+
+// The two difficulty figures of the generator's report, by level name.
+struct ReportRow {
+    double share, pairs;
+};
+std::map<std::string, ReportRow> difficulty_report()
+{
+    std::map<std::string, ReportRow> out;
+    std::string text;
+    if (!read_whole_file(source_path("tools/level/difficulty.txt"), &text))
+        return out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name;
+        ReportRow row = {-1, -1};
+        fields >> name >> row.share >> row.pairs;
+        EXPECT_TRUE(fields && row.share >= 0 && row.share <= 1 && row.pairs >= 0) << line;
+        out[name] = row;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Levels, CampaignGrowsHarderDynastyByDynasty)
+{
+    std::map<std::string, ReportRow> report = difficulty_report();
+    ASSERT_EQ(report.size(), 70u) << "every built-in level has its figures";
+    // Dynasties I..VII hold seven levels each, the last dynasty level 50.
+    std::vector<double> average;
+    for (int d = 0; d < 8; ++d) {
+        int first = d * 7 + 1, last = d == 7 ? 50 : d * 7 + 7;
+        double sum = 0;
+        for (int n = first; n <= last; ++n) {
+            ASSERT_TRUE(report.count(campaign_name(n))) << n;
+            double share = report[campaign_name(n)].share;
+            // From the third dynasty on, no level is cleared by random play
+            // more often than the dynasty before it on average: a player
+            // meets no break in the climb.
+            if (d >= 2) {
+                EXPECT_LE(share, average[size_t(d - 1)]) << "level " << n << " of dynasty " << d + 1;
+            }
+            sum += share;
+        }
+        average.push_back(sum / (last - first + 1));
+        if (d > 0) {
+            EXPECT_LT(average[size_t(d)], average[size_t(d - 1)]) << "dynasty " << d + 1;
+        }
+    }
+}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# sandmere-level info, solve, replay and generate, and its handling of files
+# sandmere-level info, solve, replay, choices and generate, and its handling of files
 # that are not level files.
 set -euo pipefail
 build=$1
@@ -25,6 +25,19 @@ set +e
 out=$("$tool" replay "$levels/campaign-10.lev" "$tmp/short"); rc=$?
 set -e
 [ $rc -eq 1 ] && case "$out" in fails:*) true ;; *) false ;; esac || fail "a short sequence: rc $rc, $out"
+
+# The mean number of removable pairs along a sequence: only for one that
+# clears the level.
+"$tool" choices "$levels/campaign-10.lev" "$tmp/moves" | grep -Eqx '[0-9]+\.[0-9]{2}' || fail "choices of level 10"
+set +e
+out=$("$tool" choices "$levels/campaign-10.lev" "$tmp/short"); rc=$?
+set -e
+[ $rc -eq 1 ] && case "$out" in fails:*) true ;; *) false ;; esac || fail "choices of a short sequence: rc $rc, $out"
+printf 'not a move\n' > "$tmp/garbage"
+set +e
+"$tool" choices "$levels/campaign-10.lev" "$tmp/garbage" > "$tmp/out" 2> "$tmp/err"; rc=$?
+set -e
+[ $rc -eq 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "choices of a malformed file: rc $rc"
 
 # Not level files: every one gives a single line and exit code 2.
 head -c 1199 "$levels/campaign-01.lev" > "$tmp/short.lev"
