@@ -5,7 +5,8 @@
 // Each entry: title, tiles, times single / relay / battle, curses, shuffle,
 // walls, flower codes; then birds, heads, codes used four times, snakes
 // allowed, one of each head, the target share of random games that clear
-// the level; then the picture.  Regenerate the files after any change:
+// the level; then the picture, and where the first deals land far from the
+// target, the generator's effort.  Regenerate the files after any change:
 //   sandmere-level generate SOURCE_FOLDER
 #include "level_tool.h"
 
