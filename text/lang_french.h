@@ -15,7 +15,7 @@ inline constexpr LanguageTexts french_texts = {
         "Erreur syst\xE8me.",
         "Aucun meilleur mot de passe trouv\xE9.",
         "Mot de passe enregistr\xE9.",
-        "Le mot de passe d\xE9j\xE0 enregistr\xE9 est meilleur.",
+        "Le mot de passe enregistr\xE9 est meilleur.",
         "Manette",
         "Activer la manette ou le joystick",
         "Calibrez votre manette dans :@@(Windows) Param\xE8tres / Panneau de configuration / Contr\xF4leurs de jeu / Propri\xE9t\xE9s",

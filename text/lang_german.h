@@ -15,7 +15,7 @@ inline constexpr LanguageTexts german_texts = {
         "Systemfehler.",
         "Kein h\xF6heres Passwort gefunden.",
         "Passwort gespeichert.",
-        "Das bereits gespeicherte Passwort ist h\xF6her.",
+        "Gespeichertes Passwort ist h\xF6her.",
         "Gamepad",
         "Gamepad oder Joystick verwenden",
         "Gamepad kalibrieren unter:@@(Windows) Einstellungen / Systemsteuerung / Gamecontroller / Eigenschaften",

@@ -13,7 +13,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "&Guardar",
         "Ca&rgar",
         "Error del sistema.",
-        "No se ha encontrado ninguna clave m\xE1s alta.",
+        "No hay ninguna clave m\xE1s alta.",
         "Clave guardada.",
         "La clave ya guardada es m\xE1s alta.",
         "Mando",
