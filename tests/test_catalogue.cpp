@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 #include "frontend/frontend.h"
@@ -419,6 +420,18 @@ TEST_F(Catalogue, EveryDialogButtonHasItsOwnAltLetter)
         // The English editor dialog keeps the game's own S&huffle beside
         // &Help; the translations are free to avoid it.
         EXPECT_EQ(clashes(editor_dialog), l == LANG_ENGLISH ? "S&huffle | &Help; " : "");
+    }
+}
+
+TEST_F(Catalogue, QuestionsThatDoDifferentThingsReadDifferently)
+{
+    // Answering yes to one ends the match, to another quits the program:
+    // a player must be able to tell them apart in every language.
+    for (int32_t l = 0; l < LANGUAGES; ++l) {
+        std::vector<std::string> questions = {menu_text_in(10, l), screen_text_in(3, l), screen_text_in(4, l),
+                                              screen_text_in(5, l)};
+        std::set<std::string> distinct(questions.begin(), questions.end());
+        EXPECT_EQ(distinct.size(), questions.size()) << language_names[l];
     }
 }
 
