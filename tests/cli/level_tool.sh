@@ -71,9 +71,11 @@ out=$("$tool" solve "$tmp/lone.lev" 5); rc=$?
 set -e
 [ "$out" = unsolved ] && [ $rc -eq 1 ] || fail "lone tiles: rc $rc, $out"
 
-# The generator is deterministic: two levels come out byte for byte.
+# The generator is deterministic: levels come out byte for byte, one of
+# them tuned with more than the usual effort.
 mkdir -p "$tmp/gen/assets/levels"
-"$tool" generate "$tmp/gen" campaign-01 solitaire-0-2 2> "$tmp/gen.log" || fail "generate: $(cat "$tmp/gen.log")"
+"$tool" generate "$tmp/gen" campaign-01 campaign-18 solitaire-0-2 2> "$tmp/gen.log" || fail "generate: $(cat "$tmp/gen.log")"
 cmp "$tmp/gen/assets/levels/campaign-01.lev" "$levels/campaign-01.lev" || fail "campaign-01 differs"
+cmp "$tmp/gen/assets/levels/campaign-18.lev" "$levels/campaign-18.lev" || fail "campaign-18 differs"
 cmp "$tmp/gen/assets/levels/solitaire-0-2.lev" "$levels/solitaire-0-2.lev" || fail "solitaire-0-2 differs"
 echo ok

@@ -268,7 +268,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "########################",
     }},
     // 18
-    {"THE SEALED CHAMBERS", 48, 75, 5, 60, 0, false, 78, "", 4, 2, 4, true, false, 0.88, {
+    {"THE SEALED CHAMBERS", 48, 75, 5, 60, 0, false, 78, "", 4, 2, 4, true, false, 0.880, {
         "........................",
         "...##################...",
         "...#oo#oo#....#oo#oo#...",
@@ -358,7 +358,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 24
-    {"THE SUN DISK OF RA", 96, 180, 7, 150, 0, false, 10, "", 8, 8, 20, true, false, 0.65, {
+    {"THE SUN DISK OF RA", 96, 180, 7, 150, 0, false, 10, "", 8, 8, 20, true, false, 0.650, {
         "...........##...........",
         "#.........oooo.........#",
         "........oooooooo........",
@@ -388,7 +388,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 26
-    {"THE LOTUS BLOSSOM", 114, 250, 8, 200, 0, false, 18, "", 6, 6, 23, true, false, 0.65, {
+    {"THE LOTUS BLOSSOM", 114, 250, 8, 200, 0, false, 18, "", 6, 6, 23, true, false, 0.650, {
         "........................",
         "........oooooooo........",
         ".ooo.....oooooo.....ooo.",
@@ -403,7 +403,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }, 16},
     // 27
-    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 8, 8, 14, true, false, 0.70, {
+    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 8, 8, 14, true, false, 0.700, {
         "........................",
         "........................",
         ".....oooooooooooooo.....",
@@ -418,7 +418,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }, 8},
     // 28
-    {"THE SOLAR BARQUE", 132, 270, 8, 240, 0, false, 33, "", 6, 6, 28, true, false, 0.65, {
+    {"THE SOLAR BARQUE", 132, 270, 8, 240, 0, false, 33, "", 6, 6, 28, true, false, 0.650, {
         "........................",
         "...........#............",
         ".....oooooo##oooooo.....",
@@ -493,7 +493,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 33
-    {"THE FALCON OF HORUS", 102, 230, 8, 200, 0, false, 29, "", 6, 4, 18, true, false, 0.42, {
+    {"THE FALCON OF HORUS", 102, 230, 8, 200, 0, false, 29, "", 6, 4, 18, true, false, 0.420, {
         "...........#............",
         "..........oooo..........",
         ".........oooooo.........",
@@ -523,7 +523,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 35
-    {"THE COLOSSI OF MEMNON", 126, 240, 8, 220, 2, false, 84, "", 8, 6, 28, true, false, 0.45, {
+    {"THE COLOSSI OF MEMNON", 126, 240, 8, 220, 2, false, 84, "", 8, 6, 28, true, false, 0.450, {
         "........................",
         ".#########....#########.",
         ".#oooooooooooooooooooo#.",
@@ -553,7 +553,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 37
-    {"THE CROSSED SCEPTRES", 108, 180, 10, 160, 2, false, 17, "", 6, 6, 22, true, false, 0.33, {
+    {"THE CROSSED SCEPTRES", 108, 180, 10, 160, 2, false, 17, "", 6, 6, 22, true, false, 0.330, {
         ".####..............####.",
         "#oooooo..........oooooo#",
         "#..oooooo......oooooo..#",
@@ -658,7 +658,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 44
-    {"THE WALLS OF THEBES", 196, 560, 8, 450, 0, false, 66, "", 12, 10, 40, true, false, 0.22, {
+    {"THE WALLS OF THEBES", 196, 560, 8, 450, 0, false, 66, "", 12, 10, 40, true, false, 0.220, {
         "########################",
         "#oooooooooooooooooooooo#",
         "#oooooooooooooooooooooo#",
@@ -673,7 +673,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }, 8},
     // 45
-    {"THE SEA OF SAND", 196, 500, 8, 400, 0, false, 30, "", 24, 20, 34, true, false, 0.24, {
+    {"THE SEA OF SAND", 196, 500, 8, 400, 0, false, 30, "", 24, 20, 34, true, false, 0.240, {
         ".........######.........",
         ".ooooooo#oo..oo#ooooooo.",
         ".ooooooo#oooooo#ooooooo.",
