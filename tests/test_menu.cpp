@@ -385,3 +385,71 @@ TEST_F(MainMenu, ALanguageChangeGivesNewTextsAndNewWidthsAfterTheRecount)
 }
 
 } // namespace
+
+namespace {
+
+// The columns of the figures' band that differ from the band without
+// figures, with one figure at position p.
+std::vector<int> figure_columns(int32_t p)
+{
+    auto band = [] {
+        test_run(20);
+        std::vector<uint8_t> rgb;
+        EXPECT_TRUE(hl_screen_rgb(&rgb));
+        return rgb;
+    };
+    menu_timers_stop(); // the figures stand still
+    for (int32_t &q : menu.figure_pos)
+        q = 0;
+    menu.figure_tick = 0;
+    std::vector<uint8_t> empty = band();
+    menu.figure_pos[0] = p;
+    std::vector<uint8_t> one = band();
+    std::vector<int> columns;
+    for (int x = 0; x < 800; ++x) {
+        bool differs = false;
+        for (int y = 0; y < 600; ++y)
+            for (int k = 0; k < 3; ++k) {
+                size_t i = (size_t(y) * 800 + size_t(x)) * 3 + size_t(k);
+                if (empty[i] != one[i]) {
+                    differs = true;
+                    EXPECT_GE(y, 222) << p;
+                    EXPECT_LT(y, 225) << p;
+                }
+            }
+        if (differs)
+            columns.push_back(x);
+    }
+    return columns;
+}
+
+TEST_F(MainMenu, TheFiguresAreClippedToTheBand)
+{
+    hl_set_frames(true, 10);
+    const struct {
+        int32_t p;
+        int first, last; // screen columns the figure may cover
+    } cases[] = {
+        {21, 1, 0},      // not yet shown
+        {22, 42, 42},    // one column shows, at the band's left edge
+        {25, 42, 45},    // four
+        {26, 42, 46},    // whole, from screen x 42
+        {300, 316, 320}, // whole
+        {605, 621, 625}, // the last whole position
+        {607, 623, 625}, // three columns
+        {609, 625, 625}, // one
+        {610, 1, 0},     // gone
+    };
+    for (const auto &c : cases) {
+        std::vector<int> cols = figure_columns(c.p);
+        if (c.first > c.last) {
+            EXPECT_TRUE(cols.empty()) << c.p;
+            continue;
+        }
+        ASSERT_FALSE(cols.empty()) << c.p;
+        EXPECT_GE(cols.front(), c.first) << c.p;
+        EXPECT_LE(cols.back(), c.last) << c.p;
+    }
+}
+
+} // namespace
