@@ -152,6 +152,8 @@ TEST_F(MainMenu, EscapeAndNOnTheQuitQuestion)
         {"QUIT GAME then N", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, 'N'}, PAGE_MAIN, false},
         {"Escape on a set-up page goes straight to the main page", {VK_RETURN, VK_RETURN, VK_ESCAPE}, PAGE_MAIN, false},
         {"Y only quits from the question", {'Y'}, PAGE_MAIN, false},
+        {"Escape on the code entry goes to the main page", {VK_RETURN, VK_RETURN, VK_RETURN, 'Y', VK_ESCAPE}, PAGE_MAIN,
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
