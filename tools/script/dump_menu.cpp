@@ -1,7 +1,9 @@
 // State-dump section of the main menu and the game set-up.
 #include <string>
+#include "../../app/app.h"
 #include "../../frontend/frontend.h"
 #include "../../frontend/menu.h"
+#include "../../platform/plat_win.h"
 #include "script.h"
 
 namespace {
@@ -11,7 +13,8 @@ void dump_menu(std::string &out)
     const char *page = menu_page_name(menu.page);
     script_line(out, "menu_page", page ? page : std::to_string(menu.page));
     script_line(out, "menu_row", menu.row);
-    script_line(out, "menu_idle", menu.idle_period);
+    // Whoever killed the timer, the dump tells whether it runs.
+    script_line(out, "menu_idle", win_timer_running(TIMER_MENU_IDLE) ? menu.idle_period : 0);
     script_line(out, "figure_tick", menu.figure_tick);
     script_line(out, "figure0", menu.figure_pos[0]);
     script_line(out, "code_field", code_field());
