@@ -47,6 +47,9 @@ void setup_check_stored();
 void raise_highest_level(int n);
 // Writes the shown form of level code k into a six-character field.
 void level_code_shown(int k, char *field);
+// The index 0..49 of the code whose shown form the six characters are; -1
+// for none.
+int32_t level_code_match(const char *six);
 
 // --- high scores and results --------------------------------------------------------------
 void scores_load();

@@ -11,7 +11,6 @@
 #include "../platform/plat_win.h"
 #include "../play/play.h"
 #include "frontend.h"
-#include "frontend_internal.h"
 
 Settings settings = {0, false, false, false};
 
@@ -69,33 +68,13 @@ bool settings_dialog_brush_create() { return true; }
 void settings_dialog_brush_release() {}
 
 // --- shared entry points of screens under construction ------------------------------
-LastSetup last_setup = {101, 201, 1, 0, {31, 31, 31, 31}};
-int32_t highest_level = 0;
-
 void settings_dialog_run() { record("settings_dialog_run"); }
-void menu_compute_widths() {}
-void menu_timers_start() {}
-void menu_timers_stop() {}
-void setup_check_stored() {}
 void scores_load() {}
 void help_enter()
 {
     record("help_enter");
     menu_enter();
 }
-
-bool menu_init() { return true; }
-void menu_shutdown() {}
-
-void menu_enter()
-{
-    record("menu_enter");
-    interim_menu_enter();
-}
-
-void figures_step() { record("figures_step"); }
-
-void raise_highest_level(int n) { record("raise_highest_level", std::to_string(n)); }
 
 bool scores_enter(int32_t score)
 {
@@ -144,7 +123,6 @@ void closing_enter()
     win_post_message(WM_CLOSE, 0, 0);
 }
 
-void menu_install_handlers() { interim_menu_install(); }
 void info_install_handlers() {}
 
 void frontend_install_handlers()

@@ -29,3 +29,17 @@ void level_code_shown(int k, char *field)
     for (int i = 0; i < 6; ++i)
         field[i] = char(stored_codes[k][5 - i] + 1);
 }
+
+int32_t level_code_match(const char *text)
+{
+    for (int k = 0; k < 50; ++k) {
+        char shown[6];
+        level_code_shown(k, shown);
+        int i = 0;
+        while (i < 6 && text[i] == shown[i])
+            ++i;
+        if (i == 6)
+            return k;
+    }
+    return -1;
+}

@@ -1,9 +1,12 @@
 // The end of a level and of a game: the bonus count, the continue after it,
 // the pause, the two questions, game over, the way out, the victory and
 // the attract display.
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "play_fixture.h"
+#include "../frontend/frontend.h"
+#include "../frontend/menu.h"
 #include "../platform/plat_keys.h"
 
 namespace {
@@ -119,6 +122,8 @@ TEST_F(PlayEnd, LevelBonusExtraLifeAndCode)
         play_start_playing(c.kind, PLAY_SINGLE, 1, one_pair(), c.start_level);
         game.level_number = c.level;
         frontend_clear_recorded();
+        highest_level = 0;
+        last_setup.level = -1;
         finish_with(0, 0, 0, 0);
         std::vector<int> lines = count_lines();
         ASSERT_TRUE(game.tally_done);
@@ -126,10 +131,11 @@ TEST_F(PlayEnd, LevelBonusExtraLifeAndCode)
         EXPECT_EQ(game.players[0].lives, c.want_life ? 4 : 3);
         EXPECT_EQ(has(lines, 5), c.want_life);
         EXPECT_EQ(has(lines, 6), c.want_code);
-        EXPECT_EQ(test_recorded("raise_highest_level("), c.kind == GAME_CAMPAIGN ? 1 : 0);
-        if (c.kind == GAME_CAMPAIGN) {
-            EXPECT_EQ(test_recorded(("raise_highest_level(" + std::to_string(c.level) + ")").c_str()), 1);
-        }
+        // A completed campaign level opens the next one and is where the
+        // last set-up goes on.
+        const bool campaign = c.kind == GAME_CAMPAIGN;
+        EXPECT_EQ(last_setup.level, campaign ? c.level : -1);
+        EXPECT_EQ(highest_level, campaign ? std::min(c.level, 49) : 0);
     }
 }
 
@@ -353,7 +359,7 @@ TEST_F(PlayEnd, NoToTheEndQuestionGoesBackWhereItWas)
         if (c.gone) {
             EXPECT_FALSE(win_timer_running(c.gone));
         }
-        EXPECT_EQ(test_recorded("menu_enter"), 0);
+        EXPECT_NE(screen_mode, MODE_MAIN_MENU);
     }
 }
 
@@ -391,12 +397,12 @@ TEST_F(PlayEnd, YesToTheEndQuestionLeavesTheGame)
 {
     const struct {
         int32_t kind, mode, players;
-        const char *want_call;
+        const char *want_call; // nullptr: the main menu
     } cases[] = {
         {GAME_EDITOR_TEST, PLAY_SINGLE, 1, "editor_return()"},
         {GAME_EXTERNAL, PLAY_RELAY, 2, "external_level_begin(203,2,31,31,31,31,0)"},
-        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "menu_enter()"},
-        {GAME_SOLITAIRE, PLAY_BATTLE, 2, "menu_enter()"},
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr},
+        {GAME_SOLITAIRE, PLAY_BATTLE, 2, nullptr},
     };
     for (const auto &c : cases) {
         test_reset();
@@ -404,7 +410,11 @@ TEST_F(PlayEnd, YesToTheEndQuestionLeavesTheGame)
         play_start_playing(c.kind, c.mode, c.players, three_pairs());
         play_ask_end();
         play_key('Y');
-        EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
+        if (c.want_call) {
+            EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
+        } else {
+            EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.kind;
+        }
         EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
         EXPECT_FALSE(win_timer_running(TIMER_LEVEL_INTRO));
     }
@@ -444,7 +454,7 @@ TEST_F(PlayEnd, GameOverHoldsTwoSecondsAndShowsPairsEvery700Ms)
     EXPECT_TRUE(game.input_accepted);
     play_click();
     EXPECT_EQ(test_recorded("scores_enter(10)"), 1);
-    EXPECT_EQ(test_recorded("menu_enter()"), 1); // the score did not make the table
+    EXPECT_EQ(screen_mode, MODE_MAIN_MENU); // the score did not make the table
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER_HINT));
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER));
 }
@@ -453,11 +463,11 @@ TEST_F(PlayEnd, GameOverWaysOut)
 {
     const struct {
         int32_t kind, mode, players;
-        const char *want_call;
+        const char *want_call; // nullptr: the main menu
         bool scores;
     } cases[] = {
-        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "menu_enter()", true},
-        {GAME_SOLITAIRE, PLAY_SINGLE, 1, "menu_enter()", false},
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr, true},
+        {GAME_SOLITAIRE, PLAY_SINGLE, 1, nullptr, false},
         {GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,", false},
         {GAME_CAMPAIGN, PLAY_BATTLE, 2, "results_enter(2,0,0)", false},
     };
@@ -468,8 +478,12 @@ TEST_F(PlayEnd, GameOverWaysOut)
         lose_last_life();
         test_run(2000);
         play_click();
-        EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
-        EXPECT_EQ(test_recorded("scores_enter("), c.scores ? 1 : 0) << c.want_call;
+        if (c.want_call) {
+            EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
+        } else {
+            EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.kind;
+        }
+        EXPECT_EQ(test_recorded("scores_enter("), c.scores ? 1 : 0) << c.kind;
     }
 }
 
@@ -478,7 +492,7 @@ TEST_F(PlayEnd, EscOnTheGameOverScreenEndsTheGameAtOnce)
     play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
     lose_last_life();
     play_ask_end();
-    EXPECT_EQ(test_recorded("menu_enter()"), 1);
+    EXPECT_EQ(screen_mode, MODE_MAIN_MENU);
     EXPECT_EQ(test_recorded("scores_enter("), 0);
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER));
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER_HINT));
@@ -500,7 +514,7 @@ TEST_F(PlayEnd, AfterTheVictory)
         game_start_campaign(c.mode, c.players, 50, play_controls(c.mode));
         EXPECT_EQ(test_recorded("victory_enter()"), 1);
         EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
-        EXPECT_EQ(test_recorded("menu_enter()"), 1) << c.want_call;
+        EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.want_call;
     }
 }
 
@@ -527,14 +541,15 @@ TEST_F(PlayEnd, AttractDisplay)
     EXPECT_GE(game.level_number, 1);
     EXPECT_LE(game.level_number, 50);
     EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
+    const int32_t tick = menu.figure_tick;
     test_run(100);
-    EXPECT_EQ(test_recorded("figures_step()"), 1);
+    EXPECT_EQ(menu.figure_tick, tick + 1); // the menu's figures walk on
     test_run(7899);
     EXPECT_EQ(test_recorded("scores_view()"), 0);
     test_run(1);
     EXPECT_EQ(test_recorded("scores_view()"), 1);
     EXPECT_FALSE(win_timer_running(TIMER_ATTRACT_END));
-    EXPECT_FALSE(win_timer_running(TIMER_SPARKLE));
+    EXPECT_NE(screen_mode, MODE_ATTRACT);
 
     // Any key, click or mouse move goes back to the menu.
     const char *ways[] = {"key", "click", "move"};
@@ -551,7 +566,7 @@ TEST_F(PlayEnd, AttractDisplay)
             win_post_message(WM_MOUSEMOVE, 0, 0);
             test_settle();
         }
-        EXPECT_EQ(test_recorded("menu_enter()"), 1) << w;
+        EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << w;
         EXPECT_FALSE(win_timer_running(TIMER_ATTRACT_END)) << w;
     }
 }

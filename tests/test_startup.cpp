@@ -78,7 +78,9 @@ TEST_F(Startup, SuccessfulStartLeavesTheWindowActiveAtHighPriority)
     ASSERT_TRUE(app_startup());
     EXPECT_TRUE(hl_message_boxes().empty());
     EXPECT_TRUE(win_exists());
-    // The window counts as active once shown.
+    // The window counts as active once shown.  The menu's timers repeat, so
+    // only what is waiting now is handled.
+    hl_set_limit(hl_now());
     while (win_peek_message()) {
         WinMsg m;
         win_get_message(&m);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: the SDL build starts, takes a click, shows the
 # game's picture in full screen and, after Alt+Enter, unscaled in a window,
-# keeps a second start out, idles without burning a core and closes on
+# keeps a second start out, idles without burning a core on the menu and
+# on a paused game reached through the menu by keys, and closes on
 # Alt+F4 with exit code 0.
 #
 #   bash tests/cli/sdl_smoke.sh BUILD_DIR SOURCE_DIR
@@ -151,15 +152,38 @@ xdotool key --clearmodifiers alt+Return
 sleep 0.5
 check_shot any
 
-# --- a still screen costs next to nothing ---------------------------------------------------
-sleep 1
-t0=$(cpu_ticks "$game_pid")
-sleep 3
-t1=$(cpu_ticks "$game_pid")
+# --- the menu idles cheaply; a still screen costs next to nothing ---------------------------
 hz=$(getconf CLK_TCK)
-echo "idle CPU: $((t1 - t0)) ticks of $((3 * hz)) in 3 s"
+# ticks_over SECONDS: the program's CPU ticks over that many seconds.
+ticks_over() {
+    local t0 t1
+    t0=$(cpu_ticks "$game_pid")
+    sleep "$1"
+    t1=$(cpu_ticks "$game_pid")
+    echo $((t1 - t0))
+}
+sleep 1
+# The menu's walking figures change the picture ten times a second, and each
+# changed frame is converted and presented (under Xvfb through a software
+# renderer, several milliseconds each); a loop that spins takes a whole core.
+used=$(ticks_over 3)
+echo "menu CPU: $used ticks of $((3 * hz)) in 3 s"
+[ "$used" -le $((3 * hz * 3 / 10)) ] || fail "the idle menu used $used of $((3 * hz)) ticks"
+# Through the menu by keys into level 1 (a game from the first level, no
+# code typed), then paused: a still picture.
+xdotool key --clearmodifiers Up || fail "xdotool could not press a key"
+for _ in 1 2 3 4; do
+    sleep 0.3
+    xdotool key --clearmodifiers Return
+done
+sleep 4
+xdotool key --clearmodifiers p
+sleep 1.5
+kill -0 "$game_pid" 2>/dev/null || fail "the program ended on the way into a game"
+used=$(ticks_over 3)
+echo "paused game CPU: $used ticks of $((3 * hz)) in 3 s"
 # A generous bound: it only catches a loop that spins.
-[ $((t1 - t0)) -le $((3 * hz / 10)) ] || fail "the idle program used $((t1 - t0)) of $((3 * hz)) ticks"
+[ "$used" -le $((3 * hz / 10)) ] || fail "the paused game used $used of $((3 * hz)) ticks"
 
 # --- a second start hands over and ends at once ----------------------------------------------
 run_game >"$work/second.log" 2>&1 &

@@ -278,32 +278,29 @@ def next_player(fs, n):
 
 
 def menu_music(fs, n):
-    # Two bars of maqsum at 96 beats a minute.  The oud melody leans on the
-    # leading tone at the end so the loop falls back into its start; notes
-    # that run past the end sound again at the start, and the drone holds a
-    # whole number of periods, so the join cannot be heard.
+    # What a player hears longest, so it asks for nothing: a soft drone on D
+    # and A that swells and settles once a loop, with a few far-apart harp
+    # and bell notes from the scale drifting over it, and no beat and no
+    # tune to follow.  Every sustained tone holds a whole number of periods
+    # and every swell a whole number of cycles in the loop, and notes that
+    # run past the end sound again at its start, so the join cannot be heard.
     x = np.zeros(n)
-    s = n / fs / 16.0
-    melody = [('D4', 0, 2), ('F#4', 2, 1), ('G4', 3, 1), ('A4', 4, 2), ('Bb4', 6, 1), ('A4', 7, 1),
-              ('G4', 8, 2), ('F#4', 10, 1), ('G4', 11, 1), ('F#4', 12, 1), ('Eb4', 13, 1), ('D4', 14, 1),
-              ('C#4', 15, 1)]
-    for i, (note, slot, length) in enumerate(melody):
-        place(x, fs, slot * s, oud(fs, hz(note), length * s + 0.25, seed=230 + i, release=0.2), 0.6, wrap=True)
-    for bar in range(2):
-        pattern = [('doum', 0, 0.7), ('tek', 1, 0.35), ('tek', 3, 0.4), ('doum', 4, 0.55), ('tek', 6, 0.35)]
-        pattern += [('ka', 7, 0.2)] if bar == 0 else [('ka', 5, 0.18), ('tek', 7, 0.3)]
-        for kind, slot, g in pattern:
-            place(x, fs, (bar * 8 + slot) * s, drum(fs, kind, seed=250 + bar * 8 + slot), g * 0.6, wrap=True)
-    for slot, notes in [(0, ['D3', 'A3', 'D4']), (8, ['G3', 'D4', 'G4'])]:
-        for i, note in enumerate(notes):
-            place(x, fs, slot * s + 0.03 * i, harp(fs, hz(note), 8 * s, release=0.6), 0.22, wrap=True)
-    place(x, fs, 8 * s, ney(fs, hz('A4'), 6 * s, seed=270, attack=0.3, release=0.6), 0.16, wrap=True)
-    place(x, fs, 0.0, zill(fs, 2750.0, 0.5, release=0.25), 0.05, wrap=True)
     t = np.arange(n) / fs
-    breathe = 0.85 + 0.15 * np.cos(2 * np.pi * t * synth.loop_freq(fs, n, 1.0 / (n / fs)))
-    for note, g in [('D3', 0.07), ('A3', 0.04)]:
-        f = synth.loop_freq(fs, n, hz(note))
-        x += partials(fs, n, f, [(1, 1.0, None), (2, 0.4, None), (3, 0.15, None)]) * g * breathe
+    period = n / fs
+
+    def swell(cycles, phase, depth):
+        return 1.0 - depth + depth * 0.5 * (1.0 - np.cos(2 * np.pi * (cycles * t / period + phase)))
+
+    # The drone: each voice a pair of slightly apart twins that beat slowly.
+    for note, g, cycles, phase in [('D3', 0.30, 1, 0.0), ('A3', 0.17, 1, 0.5), ('D4', 0.09, 2, 0.25),
+                                   ('F#4', 0.035, 1, 0.75)]:
+        for detune in (1.0, 1.004):
+            f = synth.loop_freq(fs, n, hz(note) * detune)
+            x += partials(fs, n, f, [(1, 1.0, None), (2, 0.3, None), (3, 0.08, None)]) * g * 0.5 * swell(cycles, phase, 0.45)
+    # Sparse plucks and one bell, quiet and long, in no rhythm.
+    for when, note, g in [(0.35, 'A4', 0.16), (1.9, 'D5', 0.12), (3.15, 'F#4', 0.13), (4.3, 'G4', 0.1)]:
+        place(x, fs, when, harp(fs, hz(note), 2.2, release=1.2, bright=0.7), g, wrap=True)
+    place(x, fs, 2.6, bell(fs, hz('A5'), 2.4, ring=1.4, release=1.0), 0.05, wrap=True)
     return x
 
 
@@ -329,7 +326,7 @@ SOUNDS = [
     (15, 'SOUND_GAME_OVER', 177, 11025, 8, 0.71, False, -4.0, game_over),
     (16, 'SOUND_LOGO', 179, 8000, 8, 3.80, False, -3.0, logo),
     (17, 'SOUND_NEXT_PLAYER', 180, 11025, 8, 0.46, False, -5.0, next_player),
-    (18, 'SOUND_MENU_MUSIC', 273, 10000, 16, 5.00, True, -6.0, menu_music),
+    (18, 'SOUND_MENU_MUSIC', 273, 10000, 16, 5.00, True, -10.0, menu_music),
 ]
 
 
