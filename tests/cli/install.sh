@@ -163,6 +163,10 @@ win=$(find_window Sandmere) || fail "the installed game showed no window: $(cat 
 [ "$(readlink "/proc/$game_pid/cwd")" = "$prog" ] || fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not $prog"
 [ "$(readlink "/proc/$game_pid/exe")" = "$prog/sandmere" ] || fail "the entry started $(readlink "/proc/$game_pid/exe")"
 if [ -n "$win" ]; then
+    # The start-up logo fades in; then the game's picture is there.
+    sleep 3
+    colours=$(window_png "$win" "$build/installed_game.png") || fail "no screenshot"
+    [ "${colours:-0}" -ge 16 ] || fail "the game shows a blank window ($colours colours)"
     xdotool windowfocus "$win" 2>/dev/null
     xdotool key --clearmodifiers alt+F4
 fi
