@@ -40,6 +40,12 @@ foreach(size IN LISTS SANDMERE_ICON_SIZES)
 endforeach()
 install(FILES ${SANDMERE_PACKAGING}/Troubleshooting.txt ${SANDMERE_PACKAGING}/copyright
     DESTINATION share/doc/sandmere COMPONENT deb)
+# Debian keeps manual pages compressed (-n: the same bytes on every build).
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sandmere.6.gz
+    COMMAND gzip -9 -n -c ${SANDMERE_PACKAGING}/sandmere.6 > ${CMAKE_BINARY_DIR}/sandmere.6.gz
+    DEPENDS ${SANDMERE_PACKAGING}/sandmere.6 VERBATIM)
+add_custom_target(sandmere-manual ALL DEPENDS ${CMAKE_BINARY_DIR}/sandmere.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/sandmere.6.gz DESTINATION share/man/man6 COMPONENT deb)
 
 # --- cpack -G DEB -------------------------------------------------------------------
 set(CPACK_PACKAGE_NAME sandmere)

@@ -61,7 +61,8 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
 expected=$(
     printf '%s\n' ./usr/games/sandmere ./usr/lib/games/sandmere/sandmere \
         ./usr/share/applications/sandmere.desktop \
-        ./usr/share/doc/sandmere/Troubleshooting.txt ./usr/share/doc/sandmere/copyright
+        ./usr/share/doc/sandmere/Troubleshooting.txt ./usr/share/doc/sandmere/copyright \
+        ./usr/share/man/man6/sandmere.6.gz
     for s in 16 22 24 32 48 64 128 256; do
         echo "./usr/share/icons/hicolor/${s}x$s/apps/sandmere.png"
     done | LC_ALL=C sort
@@ -82,6 +83,7 @@ dpkg-deb -x "$deb" "$root" || die "dpkg-deb -x failed"
 desktop-file-validate "$root/usr/share/applications/sandmere.desktop" >"$work/validate" 2>&1 ||
     fail "desktop-file-validate: $(cat "$work/validate")"
 grep -q '^Exec=sandmere$' "$root/usr/share/applications/sandmere.desktop" || fail "the entry does not start sandmere from the PATH"
+gzip -dc "$root/usr/share/man/man6/sandmere.6.gz" | cmp -s - "$source/packaging/sandmere.6" || fail "the manual page differs"
 cmp -s "$root/usr/share/doc/sandmere/Troubleshooting.txt" "$source/packaging/Troubleshooting.txt" || fail "Troubleshooting.txt differs"
 file "$root/usr/lib/games/sandmere/sandmere" | grep -q 'stripped' && ! file "$root/usr/lib/games/sandmere/sandmere" | grep -q 'not stripped' ||
     fail "the game is not stripped"
