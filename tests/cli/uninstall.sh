@@ -214,6 +214,12 @@ wait_exit() {
     local rc=$?
     [ "$rc" -eq 0 ] || fail "$1: exit code $rc"
 }
+# What was there instead of a box.
+box_trouble() {
+    kill -0 "$box_pid" 2>/dev/null && echo "(running)" || echo "(ended)"
+    cat "$work/out"
+    xwininfo -root -children 2>&1 | grep '^ *0x'
+}
 press() {
     xdotool windowfocus "$1" 2>/dev/null
     sleep 0.2
@@ -225,7 +231,7 @@ fresh_install boxno
 printf 'Language dword 0x00000602\n' >"$settings_file"
 before=$(everything boxno)
 run_boxes
-win=$(find_window "Sandmere deinstallieren") || fail "no German question box"
+win=$(find_window "Sandmere deinstallieren") || fail "no German question box: $(box_trouble)"
 if [ -n "$win" ]; then
     colours=$(window_png "$win" "$build/uninstall_question.png") || fail "no screenshot of the question"
     [ "${colours:-0}" -ge 3 ] || fail "the question box is blank ($colours colours)"
@@ -239,11 +245,11 @@ fi
 fresh_install boxyes
 printf 'Language dword 0x00000001\n' >"$settings_file"
 run_boxes
-win=$(find_window "Desinstalar Sandmere") || fail "no Spanish question box"
+win=$(find_window "Desinstalar Sandmere") || fail "no Spanish question box: $(box_trouble)"
 if [ -n "$win" ]; then
     press "$win" Return
     sleep 0.5
-    bye=$(find_window "Desinstalar Sandmere") || fail "no goodbye box after Yes"
+    bye=$(find_window "Desinstalar Sandmere") || fail "no goodbye box after Yes: $(box_trouble)"
     [ -e "$prog/sandmere" ] && fail "Yes in the box deleted nothing"
     [ -e "$desktop_dir/Sandmere.desktop" ] && fail "Yes in the box kept the desktop launcher"
     if [ -n "$bye" ]; then

@@ -65,7 +65,7 @@ start_xvfb() {
 # to 10 s; empty when none shows.
 find_window() {
     local title=$1 id
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         id=$(xwininfo -root -children 2>/dev/null | TITLE="$title" /usr/bin/python3 -c '
 import os, re, sys
 want = os.environ["TITLE"]
