@@ -62,7 +62,7 @@ start_xvfb() {
 }
 
 # The id of the top-level window with exactly this title (UTF-8), waiting up
-# to 10 s; empty when none shows.
+# to 20 s, as a loaded machine maps windows late; empty when none shows.
 find_window() {
     local title=$1 id
     for _ in $(seq 200); do
