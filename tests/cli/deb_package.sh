@@ -15,7 +15,7 @@ if [ ! -x "$build/sandmere" ] || [ ! -f "$build/CPackConfig.cmake" ]; then
     echo "SKIP: $build holds no SDL build (SANDMERE_SDL=OFF)"
     exit 0
 fi
-for tool in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils; do
+for tool in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils file:file; do
     command -v "${tool%%:*}" >/dev/null 2>&1 || die "${tool%%:*} is missing (Debian package ${tool#*:})"
 done
 
