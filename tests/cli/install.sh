@@ -65,7 +65,10 @@ check_install() {
 
     for s in $sizes; do
         for f in sandmere sandmere-uninstall; do
-            got=$(/usr/bin/python3 -c 'import sys; from PIL import Image; im = Image.open(sys.argv[1]); print("%dx%d %s" % (im.size + (im.format,)))' \
+            got=$(/usr/bin/python3 -c '
+import struct, sys
+d = open(sys.argv[1], "rb").read(24)
+print("%dx%d %s" % (struct.unpack(">II", d[16:24]) + ("PNG" if d[:8] == b"\x89PNG\r\n\x1a\n" else "?",)))' \
                 "$XDG_DATA_HOME/icons/hicolor/${s}x$s/apps/$f.png" 2>&1)
             [ "$got" = "${s}x$s PNG" ] || fail "icon $f at $s: $got"
         done

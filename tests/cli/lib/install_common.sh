@@ -85,15 +85,24 @@ for line in sys.stdin:
 window_png() {
     xwd -silent -id "$1" >"$work/shot.xwd" || return 1
     /usr/bin/python3 - "$work/shot.xwd" "$2" <<'PY'
-import struct, sys
-from PIL import Image
+import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
 h = struct.unpack(">25I", data[:100])
-size, w, hgt, line, ncolours = h[0], h[4], h[5], h[12], h[19]
+size, w, hgt, bpp, line, ncolours = h[0], h[4], h[5], h[11], h[12], h[19]
+if bpp != 32:
+    sys.exit("unexpected %d bits per pixel" % bpp)
 pixels = data[size + 12 * ncolours:]
-im = Image.frombytes("RGBX", (w, hgt), pixels[:line * hgt], "raw", "BGRX", line).convert("RGB")
-im.save(sys.argv[2])
-print(len(im.getcolors(1 << 20)))
+rows = [pixels[y * line:y * line + 4 * w] for y in range(hgt)]
+colours = set()
+for r in rows:
+    colours.update(r[i:i + 3] for i in range(0, len(r), 4))
+raw = b"".join(b"\0" + bytes(c for i in range(0, len(r), 4) for c in (r[i + 2], r[i + 1], r[i])) for r in rows)
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, hgt, 8, 2, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b"")
+open(sys.argv[2], "wb").write(png)
+print(len(colours))
 PY
 }
 
