@@ -198,9 +198,13 @@ for tool in xdotool xwininfo xwd; do
 done
 [ -d /usr/share/fonts/X11/misc ] || fail "xfonts-base is missing: the message boxes show no text"
 
-# Starts the uninstaller on the X server in the background.
+# Starts the uninstaller on the X server in the background, as the menu's
+# uninstall entry does.
 run_boxes() {
-    (cd "$prog" && exec env -u WAYLAND_DISPLAY "$prog/uninstall" >"$work/out" 2>&1 </dev/null) &
+    local argv folder
+    mapfile -t argv < <(exec_args "$menu_dir/Uninstall.desktop")
+    folder=$(entry_value "$menu_dir/Uninstall.desktop" Path)
+    (cd "$folder" && exec env -u WAYLAND_DISPLAY "${argv[@]}" >"$work/out" 2>&1 </dev/null) &
     box_pid=$!
     bg_pids+=("$box_pid")
 }
