@@ -140,6 +140,25 @@ for row in "${languages[@]}"; do
     run_terminal "$prog" n
     grep -q "^$want" "$work/out" || fail "settings '$content': expected '$want', got: $(head -c 200 "$work/out")"
 done
+# A long file is read as far as the game reads it (64 KiB), and random bytes
+# are no language.
+big_cases=(
+    "Language dword 0x00000002|70000|Sind Sie sicher"
+    "|70000|Are you sure"
+)
+for row in "${big_cases[@]}"; do
+    IFS='|' read -r first size want <<<"$row"
+    { [ -z "$first" ] || echo "$first"; head -c "$size" /dev/zero | tr '\0' '#'; echo; [ -n "$first" ] || echo "Language dword 0x00000002"; } >"$settings_file"
+    run_terminal "$prog" n
+    grep -q "^$want" "$work/out" || fail "a settings file of $size bytes ('$first'): expected '$want'"
+done
+for seed in 1 2 3 4 5; do
+    head -c $((seed * 9000)) /dev/urandom >"$settings_file"
+    run_terminal "$prog" n
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "random settings $seed: exit code $rc"
+    grep -q "^Are you sure" "$work/out" || fail "random settings $seed: not English"
+done
 # Settings that cannot be read as a file: a folder, a pipe (which must not
 # hang the uninstaller), and, for an ordinary user, a file without read access.
 rm -f "$settings_file" && mkdir "$settings_file"
