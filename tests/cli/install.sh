@@ -170,6 +170,11 @@ if [ -n "$win" ]; then
     sleep 3
     colours=$(window_png "$win" "$build/installed_game.png") || fail "no screenshot"
     [ "${colours:-0}" -ge 16 ] || fail "the game shows a blank window ($colours colours)"
+    # Installing again while the game runs: the game goes on, the new one is in place.
+    bash "$install_script" --build "$build" --dir "$prog" >"$work/log" 2>&1 || fail "installing over the running game failed: $(cat "$work/log")"
+    cmp -s "$prog/sandmere" "$build/sandmere" || fail "installing over the running game did not update it"
+    kill -0 "$game_pid" 2>/dev/null || fail "installing again ended the running game"
+    touch "$work/started"
     xdotool windowfocus "$win" 2>/dev/null
     xdotool key --clearmodifiers alt+F4
 fi
