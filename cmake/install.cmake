@@ -40,12 +40,17 @@ foreach(size IN LISTS SANDMERE_ICON_SIZES)
 endforeach()
 install(FILES ${SANDMERE_PACKAGING}/Troubleshooting.txt ${SANDMERE_PACKAGING}/copyright
     DESTINATION share/doc/sandmere COMPONENT deb)
-# Debian keeps manual pages compressed (-n: the same bytes on every build).
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sandmere.6.gz
-    COMMAND gzip -9 -n -c ${SANDMERE_PACKAGING}/sandmere.6 > ${CMAKE_BINARY_DIR}/sandmere.6.gz
-    DEPENDS ${SANDMERE_PACKAGING}/sandmere.6 VERBATIM)
-add_custom_target(sandmere-manual ALL DEPENDS ${CMAKE_BINARY_DIR}/sandmere.6.gz)
+# Debian keeps the manual page and the changelog compressed (-n: the same
+# bytes on every build).
+foreach(doc sandmere.6 changelog)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${doc}.gz
+        COMMAND gzip -9 -n -c ${SANDMERE_PACKAGING}/${doc} > ${CMAKE_BINARY_DIR}/${doc}.gz
+        DEPENDS ${SANDMERE_PACKAGING}/${doc} VERBATIM)
+endforeach()
+add_custom_target(sandmere-package-docs ALL
+    DEPENDS ${CMAKE_BINARY_DIR}/sandmere.6.gz ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/sandmere.6.gz DESTINATION share/man/man6 COMPONENT deb)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION share/doc/sandmere COMPONENT deb)
 
 # --- cpack -G DEB -------------------------------------------------------------------
 set(CPACK_PACKAGE_NAME sandmere)

@@ -62,6 +62,7 @@ expected=$(
     printf '%s\n' ./usr/games/sandmere ./usr/lib/games/sandmere/sandmere \
         ./usr/share/applications/sandmere.desktop \
         ./usr/share/doc/sandmere/Troubleshooting.txt ./usr/share/doc/sandmere/copyright \
+        ./usr/share/doc/sandmere/changelog.gz \
         ./usr/share/man/man6/sandmere.6.gz
     for s in 16 22 24 32 48 64 128 256; do
         echo "./usr/share/icons/hicolor/${s}x$s/apps/sandmere.png"
@@ -84,6 +85,8 @@ desktop-file-validate "$root/usr/share/applications/sandmere.desktop" >"$work/va
     fail "desktop-file-validate: $(cat "$work/validate")"
 grep -q '^Exec=sandmere$' "$root/usr/share/applications/sandmere.desktop" || fail "the entry does not start sandmere from the PATH"
 gzip -dc "$root/usr/share/man/man6/sandmere.6.gz" | cmp -s - "$source/packaging/sandmere.6" || fail "the manual page differs"
+gzip -dc "$root/usr/share/doc/sandmere/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>/dev/null | grep -qx "$(field Version)" ||
+    fail "the changelog does not name version $(field Version)"
 cmp -s "$root/usr/share/doc/sandmere/Troubleshooting.txt" "$source/packaging/Troubleshooting.txt" || fail "Troubleshooting.txt differs"
 file "$root/usr/lib/games/sandmere/sandmere" | grep -q 'stripped' && ! file "$root/usr/lib/games/sandmere/sandmere" | grep -q 'not stripped' ||
     fail "the game is not stripped"
