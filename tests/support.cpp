@@ -3,6 +3,7 @@
 #include "../app/app.h"
 #include "../editor/editor.h"
 #include "../frontend/frontend.h"
+#include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../sound/sound.h"
@@ -28,6 +29,8 @@ void test_reset()
     game_state_clear();
     std::memset(&editor, 0, sizeof editor);
     frontend_clear_recorded();
+    scores_set_defaults(&high_scores);
+    scores_screen = ScoresScreen{};
     settings = Settings{0, false, false, false};
     screen_mode = MODE_MAIN_MENU;
     win_create("Sandmere", app_window_proc);

@@ -30,7 +30,7 @@ TEST_F(InterimMenu, EnterStartsACampaignFromLevelOne)
 {
     ASSERT_EQ(screen_mode, MODE_MAIN_MENU);
     press(VK_RETURN);
-    EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO);
+    EXPECT_EQ(screen_mode, MODE_DYNASTY_TITLE); // the first dynasty's title
     EXPECT_EQ(game.kind, GAME_CAMPAIGN);
     EXPECT_EQ(game.level_number, 1);
 }
@@ -47,9 +47,9 @@ TEST_F(InterimMenu, EscapePointsAtQuitThenQuits)
 {
     press(VK_ESCAPE);
     EXPECT_EQ(screen_mode, MODE_MAIN_MENU);
-    EXPECT_EQ(test_recorded("closing_enter"), 0);
+    EXPECT_NE(screen_mode, MODE_CLOSING);
     press(VK_ESCAPE);
-    EXPECT_EQ(test_recorded("closing_enter"), 1);
+    EXPECT_EQ(screen_mode, MODE_CLOSING);
 }
 
 } // namespace
