@@ -21,10 +21,6 @@ namespace {
 constexpr uint32_t REVEAL_MS = 30, REVEAL_RESOLUTION_MS = 2, HOLD_MS = 3000;
 constexpr uintptr_t REVEAL_USER = 10020;
 
-// Set once the window thread has taken over from the ticker: the sound is
-// stopped there and the hold runs.
-bool holding = false;
-
 int panel_x(int k) { return 32 + 192 * (k % 4); }
 int panel_y(int k) { return 80 + 240 * (k / 4); }
 
@@ -78,8 +74,8 @@ void dynasty_reveal_tick(uintptr_t)
     if (r > REVEAL_END) {
         stop_ticker();
         dynasty.reveal_done = true;
-        // Sound and the hold belong to the window thread: hand over at once.
-        win_set_timer(TIMER_DYNASTY_HOLD, 1);
+        sound_stop(SOUND_DYNASTY); // safe from the ticker's thread
+        win_set_timer(TIMER_DYNASTY_HOLD, HOLD_MS);
     }
 }
 
@@ -92,7 +88,7 @@ void dynasty_enter(int32_t d)
     set_backdrop_index(8);
     display_set_palette(dynasty_palette);
     stop_ticker();
-    holding = false;
+    win_kill_timer(TIMER_DYNASTY_HOLD);
     dynasty.reveal_done = false;
     dynasty.reveal = 0;
     sound_loop(SOUND_DYNASTY);
@@ -102,7 +98,8 @@ void dynasty_enter(int32_t d)
         // Without a ticker the curtain would never rise: show the panel.
         dynasty.reveal = REVEAL_END + 2;
         dynasty.reveal_done = true;
-        win_set_timer(TIMER_DYNASTY_HOLD, 1);
+        sound_stop(SOUND_DYNASTY);
+        win_set_timer(TIMER_DYNASTY_HOLD, HOLD_MS);
     }
 }
 
@@ -112,14 +109,7 @@ bool dynasty_on_timer(uint32_t id)
         return false;
     if (!dynasty.reveal_done)
         return true;
-    if (!holding) {
-        holding = true;
-        sound_stop(SOUND_DYNASTY);
-        win_set_timer(TIMER_DYNASTY_HOLD, HOLD_MS);
-        return true;
-    }
     win_kill_timer(TIMER_DYNASTY_HOLD);
-    holding = false;
     level_intro_begin();
     return true;
 }
@@ -129,7 +119,6 @@ void dynasty_skip()
     stop_ticker();
     sound_stop(SOUND_DYNASTY);
     win_kill_timer(TIMER_DYNASTY_HOLD);
-    holding = false;
     level_intro_begin();
 }
 
