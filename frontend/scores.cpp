@@ -24,10 +24,10 @@ namespace {
 constexpr uint32_t SCORES_SHOW_MS = 8000, SPARKLE_MS = 100;
 
 // Places 3, 5 and 7 of a fresh table read as a sentence; the blanks stand
-// each word roughly in the middle of the name column.
+// each word in the middle of the rows of hearts around it.
 const char *const default_words[SCORE_PLACES] = {
-    nullptr, nullptr, "            OSIRIS", nullptr, "           AWAITS",
-    nullptr, "            ANUBIS", nullptr, nullptr, nullptr,
+    nullptr, nullptr, "      OSIRIS", nullptr, "      AWAITS",
+    nullptr, "      ANUBIS", nullptr, nullptr, nullptr,
 };
 
 bool put_le32(uint8_t *p, int32_t v)

@@ -139,11 +139,11 @@ TEST_F(Scores, TheDefaultTable)
         bool word = i == 2 || i == 4 || i == 6;
         EXPECT_EQ(name(i) == std::string(10, ']'), !word) << i;
         EXPECT_LE(name(i).size(), 26u);
-        // Each word stands roughly in the middle of the name column.
+        // Each word stands in the middle of the hearts around it.
         if (word) {
             int blanks = int(name(i).find_first_not_of(' '));
             int left = small_text_width(name(i).substr(0, size_t(blanks)).c_str());
-            int right = 350 - small_text_width(name(i).c_str());
+            int right = small_text_width(high_scores.names[0]) - small_text_width(name(i).c_str());
             EXPECT_LT(std::abs(left - right), 25) << name(i) << " " << left << " " << right;
         }
     }
@@ -282,7 +282,7 @@ TEST_F(Scores, AShortFileKeepsTheDefaultsPastItsEnd)
     EXPECT_EQ(high_scores.scores[0], 9);
     EXPECT_EQ(high_scores.scores[1], 8);
     EXPECT_EQ(high_scores.scores[2], 0);
-    EXPECT_EQ(name(2), "            OSIRIS");
+    EXPECT_EQ(name(2), "      OSIRIS");
 }
 
 // The ways a save can fail: the player sees the message once per failed
