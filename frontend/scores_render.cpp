@@ -27,8 +27,10 @@ bool draw_place(int i)
 {
     int y = 160 + 38 * i;
     char place[3] = {i < 9 ? ' ' : '1', char('0' + (i + 1) % 10), '\0'};
-    return draw_small_text(146 - small_text_width(place), y, place) &&
-           draw_small_text(186, y, high_scores.names[i]) && draw_score_digits(576, y, high_scores.scores[i]);
+    char name[SCORE_NAME_SIZE] = {};
+    std::memcpy(name, high_scores.names[i], size_t(scores_name_fit(high_scores.names[i])));
+    return draw_small_text(146 - small_text_width(place), y, place) && draw_small_text(186, y, name) &&
+           draw_score_digits(576, y, high_scores.scores[i]);
 }
 
 // A player's small head from the panel sheet: 21 + p wide.
@@ -48,6 +50,14 @@ bool draw_ranked(int r, int t)
 }
 
 } // namespace
+
+int scores_name_fit(const char *name)
+{
+    int n = 0;
+    while (n < SCORE_NAME_SIZE - 1 && name[n] && small_text_width_n(name, n + 1) <= SCORE_NAME_COLUMN)
+        ++n;
+    return n;
+}
 
 bool scores_render()
 {

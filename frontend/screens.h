@@ -46,6 +46,10 @@ void scores_read_bytes(HighScoreTable *t, const uint8_t *bytes, uint32_t size);
 void scores_write_bytes(const HighScoreTable *t, uint8_t out[SCORES_FILE_SIZE]);
 // The score as the table shows it: 0..999999.
 int32_t scores_shown(int32_t score);
+// The name column runs from x 186 to the score digits at 576.  A typed name
+// always fits; a name from a file is drawn only as far as it fits, so that
+// the table never reaches past the screen.
+constexpr int SCORE_NAME_COLUMN = 390;
 // How many characters of a name fit into the table's name column.
 int scores_name_fit(const char *name);
 

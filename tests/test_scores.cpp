@@ -11,12 +11,15 @@
 #include "../app/app.h"
 #include "../frontend/frontend.h"
 #include "../frontend/screens.h"
+#include "../gfx/display.h"
 #include "../gfx/text.h"
+#include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "../text/catalogue.h"
+#include "gfx_fixture.h"
 #include "support.h"
 
 namespace {
@@ -457,6 +460,73 @@ TEST_F(Scores, ResultsIgnoreInputForFiveSeconds)
     hl_mouse_left();
     test_settle();
     EXPECT_EQ(test_recorded("menu_enter()"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class ScoresPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gfx_start(MODE_HIGH_SCORES);
+        app_install_handlers();
+        scores_set_defaults(&high_scores);
+        scores_screen = ScoresScreen{};
+    }
+    void TearDown() override { gfx_stop(); }
+    // Whether the back buffer shows the trophy at screen (x, y).
+    bool trophy_at(int x, int y)
+    {
+        int compared = 0;
+        for (int j = 0; j < 37; ++j)
+            for (int i = 0; i < 44; ++i) {
+                uint32_t want = sheet_pixel(display.panel_sheet, 607 + i, 47 + j);
+                if (want == 0)
+                    continue;
+                ++compared;
+                if (back_pixel(x + i, y + j) != want)
+                    return false;
+            }
+        return compared > 0;
+    }
+};
+
+TEST_F(ScoresPicture, EqualTopScoresAllGetTrophies)
+{
+    int32_t scores[3] = {30, 10, 30};
+    results_enter(3, scores);
+    pointer_hide();
+    ASSERT_TRUE(results_render());
+    int t = (550 - 53 * 3) / 2;
+    int left = 172 - 21; // the first player's head is 21 wide
+    for (int r = 0; r < 3; ++r) {
+        bool crowned = r < 2;
+        EXPECT_EQ(trophy_at(594, t + 33 + 53 * r), crowned) << r;
+        EXPECT_EQ(trophy_at(left, t + 33 + 53 * r), crowned) << r;
+    }
+}
+
+TEST_F(ScoresPicture, HostileNamesAndScoresStillDraw)
+{
+    const char *names[] = {"~", "~Z~", "$$$$", "@@@", "#^%", "\x80\xff", "]]]]]]]]]]]]]]]]]]]]]]]]]]", "", "~X#^", "A"};
+    for (int i = 0; i < 10; ++i) {
+        std::memset(high_scores.names[i], 0, SCORE_NAME_SIZE);
+        std::strncpy(high_scores.names[i], names[i], SCORE_NAME_SIZE - 1);
+        high_scores.scores[i] = i % 2 ? -5 : 0x7FFFFFFF;
+    }
+    EXPECT_TRUE(scores_render());
+    ASSERT_TRUE(scores_enter(0x7FFFFFFF));
+    EXPECT_TRUE(scores_render());
+    // A name too wide for the column is drawn only as far as it fits; a
+    // typed name always fits whole.
+    EXPECT_LT(scores_name_fit(high_scores.names[7]), 26);
+    EXPECT_LE(small_text_width_n(high_scores.names[7], scores_name_fit(high_scores.names[7])), SCORE_NAME_COLUMN);
+    std::string widest; // as many W as typing takes
+    while (small_text_width((">" + widest + "_").c_str()) < SCORE_NAME_WIDTH)
+        widest += 'W';
+    EXPECT_EQ(scores_name_fit(widest.c_str()), int(widest.size()));
 }
 
 } // namespace
