@@ -126,4 +126,14 @@ SCRIPT
         fail=1
     fi
 done
+# --- relative folders on the command line ---------------------------------------------------
+# The settings folder is taken from where the harness was started, not from
+# inside the working folder.
+mkdir -p "$work/rel/cfg" "$work/rel/w"
+printf 'Language dword 0x00000002\n' > "$work/rel/cfg/settings"
+printf 'wait 100\nquit\n' > "$work/rel.txt"
+(cd "$work/rel" && "$build/sandmere-script" --config cfg --workdir w "$work/rel.txt" > "$work/rel.log" 2>&1) ||
+    { echo "FAIL: relative folders"; cat "$work/rel.log"; fail=1; }
+check "the settings kept where they were given" "Language dword 0x00000002" "$(grep '^Language' "$work/rel/cfg/settings")"
+check "no settings inside the working folder" "" "$(ls -A "$work/rel/w")"
 exit $fail
