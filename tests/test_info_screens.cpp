@@ -292,6 +292,29 @@ TEST_F(Logo, TheProgramOpensOnTheLogoThenTheMenu)
     EXPECT_EQ(hl_now(), 1280u + 5000u + 33u * 40u);
 }
 
+TEST_F(Logo, LostSurfacesAreRestoredAndTheLogoStillShows)
+{
+    test_run(8000);
+    ASSERT_EQ(screen_mode, MODE_MAIN_MENU);
+    hl_video_lose_surfaces();
+    intro_enter();
+    EXPECT_EQ(screen_mode, MODE_INTRO_LOGO);
+    EXPECT_TRUE(win_timer_running(TIMER_LOGO_FADE_IN));
+    EXPECT_EQ(intro.fade_level, 8);
+}
+
+TEST_F(Logo, WithoutItsPaletteTheLogoIsSkipped)
+{
+    test_run(8000);
+    frontend_clear_recorded();
+    VidPalette *kept = intro_palette;
+    intro_palette = nullptr; // no palette whose entries could be read
+    intro_enter();
+    intro_palette = kept;
+    EXPECT_EQ(test_recorded("menu_enter()"), 1);
+    EXPECT_FALSE(win_timer_running(TIMER_LOGO_FADE_IN));
+}
+
 // --- the dynasty title --------------------------------------------------------------------
 
 class Dynasty : public ::testing::Test {
