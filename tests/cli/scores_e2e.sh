@@ -3,7 +3,8 @@
 # logo and then the menu; a campaign lost after its first level offers the
 # name entry; the name typed is in the file and in the table that the
 # attract display ends in, which goes back to the menu; the next start reads
-# it again.  Then the bad cases: a working folder that takes no file (the
+# it again.  Then the bad cases: a working folder that takes no file (a
+# folder in the file's place, a read-only folder run as an ordinary user; the
 # failure is counted, the table stays in memory, the screen goes on) and
 # hostile files (the program starts and draws the table).
 set -u
@@ -103,6 +104,26 @@ run refused "$work/w2"
 check "the failed save is counted" "1" "$(field "$work/refused.dump" save_failures)"
 check "the table keeps the name" "777 SETI" "$(field "$work/refused.dump" place1)"
 check "the screen goes on" "MODE_HIGH_SCORES" "$(field "$work/refused.dump" mode)"
+
+# --- a read-only working folder (as an ordinary user: the superuser writes anyway) ------
+as_user=""
+if [ "$(id -u)" = 0 ]; then
+    command -v setpriv >/dev/null 2>&1 && as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+if [ "$(id -u)" != 0 ] || [ -n "$as_user" ]; then
+    chmod 755 "$work"
+    mkdir -p "$work/ro" "$work/ro-cfg"
+    chmod 777 "$work/ro-cfg"
+    chmod 555 "$work/ro"
+    sed -e "s|$work/refused.dump|$work/ro-cfg/ro.dump|" "$work/refused.txt" > "$work/ro.txt"
+    chmod 644 "$work/ro.txt"
+    $as_user "$build/sandmere-script" --config "$work/ro-cfg" --workdir "$work/ro" "$work/ro.txt" > "$work/ro.log" 2>&1 ||
+        { echo "FAIL: the read-only folder run"; tail -n 20 "$work/ro.log"; fail=1; }
+    check "read-only: the failed save is counted" "1" "$(field "$work/ro-cfg/ro.dump" save_failures)"
+    check "read-only: the screen goes on" "MODE_HIGH_SCORES" "$(field "$work/ro-cfg/ro.dump" mode)"
+    check "read-only: nothing written" "" "$(ls -A "$work/ro")"
+    chmod 755 "$work/ro"
+fi
 
 # --- hostile files ---------------------------------------------------------------------------
 for kind in short long binary; do
