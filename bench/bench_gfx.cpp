@@ -1,12 +1,14 @@
-// Frames of the game screen and the editor screen, drawn and converted for
-// presenting (800 x 600 palette indices to 32-bit pixels, as the real
-// backend does), and a palette change with its sheet reload; each beside a
+// Frames of the game screen, the editor screen and the screens around play,
+// drawn and converted for presenting (800 x 600 palette indices to 32-bit
+// pixels, as the real backend does), and a palette change with its sheet reload; each beside a
 // plain copy of the same number of bytes, measured in the same run.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
 #include "../app/app.h"
 #include "../editor/editor.h"
+#include "../frontend/frontend.h"
+#include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
@@ -140,6 +142,36 @@ void BM_editor_screen(benchmark::State &state)
     frame_loop(state, draw_editor_screen);
 }
 
+// The help page with the most example boards, the high-score table while a
+// name is typed, the dynasty title with its curtain half up.
+void BM_help_page_boards(benchmark::State &state)
+{
+    enter(MODE_HOW_TO_PLAY, 8);
+    help.help_page_index = 2;
+    frame_loop(state, help_render);
+}
+
+void BM_high_score_entry(benchmark::State &state)
+{
+    enter(MODE_HIGH_SCORES, 8);
+    scores_set_defaults(&high_scores);
+    scores_screen = ScoresScreen{};
+    scores_screen.scores_state = SCORES_ENTERING;
+    frame_loop(state, scores_render);
+}
+
+void BM_dynasty_title(benchmark::State &state)
+{
+    start_display();
+    screen_mode = MODE_DYNASTY_TITLE;
+    set_backdrop_index(8);
+    display_set_palette(dynasty_palette);
+    dynasty.dynasty_index = 5;
+    dynasty.reveal = 100;
+    dynasty.reveal_done = false;
+    frame_loop(state, dynasty_render);
+}
+
 void BM_palette_change_with_reload(benchmark::State &state)
 {
     enter(MODE_PLAY, 0);
@@ -171,3 +203,6 @@ BENCHMARK(BM_memcpy_frame_32bit);
 BENCHMARK(BM_game_screen_heaviest);
 BENCHMARK(BM_editor_screen);
 BENCHMARK(BM_palette_change_with_reload);
+BENCHMARK(BM_help_page_boards);
+BENCHMARK(BM_high_score_entry);
+BENCHMARK(BM_dynasty_title);

@@ -1,8 +1,6 @@
 // The front-end screens that are not built yet.  Each records its call so
 // that tests can follow a game to its end, and hands control back where the
-// real screen would, so a game runs through: the dynasty title starts the
-// level, the victory screen leaves at once, the results screen ends the
-// game.  The stored settings are read and written for real.
+// real screen would.  The stored settings are read and written for real.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -69,61 +67,6 @@ void settings_dialog_brush_release() {}
 
 // --- shared entry points of screens under construction ------------------------------
 void settings_dialog_run() { record("settings_dialog_run"); }
-void scores_load() {}
-void help_enter()
-{
-    record("help_enter");
-    menu_enter();
-}
-
-bool scores_enter(int32_t score)
-{
-    record("scores_enter", std::to_string(score));
-    return false;
-}
-
-void scores_view()
-{
-    record("scores_view");
-    menu_enter();
-}
-
-void results_enter(int32_t count, int32_t *scores)
-{
-    std::string a = std::to_string(count);
-    for (int i = 0; i < count && i < 4; ++i) {
-        a += "," + std::to_string(scores[i]);
-        scores[i] = -1;
-    }
-    record("results_enter", a);
-    game_end();
-}
-
-void intro_enter()
-{
-    record("intro_enter");
-    menu_enter();
-}
-
-void dynasty_enter(int32_t d)
-{
-    record("dynasty_enter", std::to_string(d));
-    level_intro_begin();
-}
-
-void victory_enter()
-{
-    record("victory_enter");
-    game_after_victory();
-}
-
-void closing_enter()
-{
-    record("closing_enter");
-    win_post_message(WM_CLOSE, 0, 0);
-}
-
-void info_install_handlers() {}
 
 void frontend_install_handlers()
 {

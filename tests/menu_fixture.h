@@ -17,6 +17,9 @@
 
 class MenuTest : public ::testing::Test {
 public:
+    // 32 fade-in steps of 40 ms, the 5 s hold, 33 fade-out steps.
+    static constexpr uint64_t LOGO_MS = 1280 + 5000 + 33 * 40;
+
     void SetUp() override
     {
         test_release_program();
@@ -29,6 +32,10 @@ public:
         highest_level = 0;
         ASSERT_TRUE(app_startup());
         test_settle();
+        // The program opens on the logo, which no input shortens: its fade-in,
+        // hold and fade-out run out on the clock before the menu comes.
+        ASSERT_EQ(screen_mode, MODE_INTRO_LOGO);
+        test_run(LOGO_MS);
         ASSERT_EQ(screen_mode, MODE_MAIN_MENU);
         hl_clear_sound_log();
     }

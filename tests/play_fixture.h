@@ -9,6 +9,7 @@
 #include "../board/analysis.h"
 #include "../editor/editor.h"
 #include "../frontend/frontend.h"
+#include "../frontend/screens.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
@@ -76,6 +77,9 @@ inline const ControlSet *play_controls(int32_t mode)
 // Starts a game of that kind on level `r` (the banner is showing, or the
 // dynasty title has been recorded and the banner is showing).  start_level
 // is the campaign level to start at (1..50).
+// The dynasty whose title the last play_start passed, -1 for none.
+inline int play_title_shown = -1;
+
 inline void play_start(int32_t kind, int32_t mode, int players, const LevelRecord &r, int start_level = 1)
 {
     editor.level = r;
@@ -84,6 +88,10 @@ inline void play_start(int32_t kind, int32_t mode, int players, const LevelRecor
     switch (kind) {
     case GAME_CAMPAIGN:
         game_start_campaign(mode, players, start_level - 1, c);
+        // The dynasty title comes first; a key passes it, as a player would.
+        play_title_shown = screen_mode == MODE_DYNASTY_TITLE ? dynasty.dynasty_index : -1;
+        if (screen_mode == MODE_DYNASTY_TITLE)
+            dynasty_skip();
         break;
     case GAME_EDITOR_TEST:
         game_start_editor_test();

@@ -3,6 +3,8 @@
 #include "../app/app.h"
 #include "../editor/editor.h"
 #include "../frontend/frontend.h"
+#include "../frontend/menu.h"
+#include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../sound/sound.h"
@@ -28,6 +30,8 @@ void test_reset()
     game_state_clear();
     std::memset(&editor, 0, sizeof editor);
     frontend_clear_recorded();
+    scores_set_defaults(&high_scores);
+    scores_screen = ScoresScreen{};
     settings = Settings{0, false, false, false};
     screen_mode = MODE_MAIN_MENU;
     win_create("Sandmere", app_window_proc);
@@ -60,4 +64,9 @@ int test_recorded(const char *prefix)
         if (std::strncmp(frontend_recorded(i), prefix, std::strlen(prefix)) == 0)
             ++n;
     return n;
+}
+
+bool test_on_main_menu()
+{
+    return screen_mode == MODE_MAIN_MENU && menu.page == PAGE_MAIN && win_timer_running(TIMER_MENU_IDLE);
 }

@@ -17,3 +17,6 @@ void test_run(uint64_t ms);
 void test_settle();
 // Returns the number of recorded calls whose text starts with prefix.
 int test_recorded(const char *prefix);
+// Whether the menu has been entered since the last reset: its main page
+// shown with its idle timer running (a reset leaves no timer behind).
+bool test_on_main_menu();

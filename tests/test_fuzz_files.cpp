@@ -1,5 +1,6 @@
 // Short, deterministic fuzzing slices for the files and resources the
-// program reads: level records, the settings store and packed bitmaps
+// program reads: level records, the settings store, the high-score file
+// and packed bitmaps
 // (the sound parser has its own in test_sound_wave.cpp).  Each feeds
 // mutated and cut copies of a good input and checks that nothing is read
 // outside it and that what is accepted obeys the rules play relies on.
@@ -11,7 +12,9 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "../frontend/screens.h"
 #include "../gfx/dib.h"
+#include "../gfx/text.h"
 #include "../levels/level.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_fs.h"
@@ -145,6 +148,32 @@ TEST(FuzzFiles, DamagedSettingsFilesReadAsMissingValues)
     std::string cmd = "rm -rf " + dir;
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     hl_reset();
+}
+
+TEST(FuzzFiles, DamagedHighScoreFilesLoadWithEveryNameEnded)
+{
+    HighScoreTable t;
+    scores_set_defaults(&t);
+    for (int i = 0; i < 10; ++i) {
+        t.scores[i] = 100000 - 1000 * i;
+        std::snprintf(t.names[i], sizeof t.names[i], "PHARAOH %d", i + 1);
+    }
+    std::vector<uint8_t> good(SCORES_FILE_SIZE);
+    scores_write_bytes(&t, good.data());
+    std::mt19937 rng(29);
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<uint8_t> v = mutate(good, rng);
+        HighScoreTable loaded;
+        scores_set_defaults(&loaded);
+        scores_read_bytes(&loaded, v.data(), uint32_t(v.size()));
+        for (int k = 0; k < 10; ++k) {
+            ASSERT_LE(std::strlen(loaded.names[k]), size_t(SCORE_NAME_SIZE - 1));
+            small_text_width(loaded.names[k]); // every byte is measured as a glyph
+            int32_t shown = scores_shown(loaded.scores[k]);
+            ASSERT_GE(shown, 0);
+            ASSERT_LE(shown, SCORE_SHOWN_MAX);
+        }
+    }
 }
 
 } // namespace

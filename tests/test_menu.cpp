@@ -126,10 +126,11 @@ TEST_F(MainMenu, TheQuitQuestionTakesTheConfirmKeyOfTheLanguageOnly)
         for (const LanguageKey &other : confirm_keys)
             if (other.key != c.key)
                 press(other.key);
-        EXPECT_EQ(frontend_recorded_count(), 1); // only the start-up's intro
+        EXPECT_EQ(frontend_recorded_count(), 0);
         EXPECT_EQ(menu.page, PAGE_QUIT);
+        EXPECT_EQ(screen_mode, MODE_MAIN_MENU);
         press(c.key);
-        EXPECT_EQ(test_recorded("closing_enter()"), 1);
+        EXPECT_EQ(screen_mode, MODE_CLOSING);
         EXPECT_FALSE(win_timer_running(TIMER_MENU_IDLE));
         EXPECT_FALSE(win_timer_running(TIMER_SPARKLE));
         EXPECT_EQ(sound_events("stop").find("18"), 0u) << sound_events("stop");
@@ -162,7 +163,7 @@ TEST_F(MainMenu, EscapeAndNOnTheQuitQuestion)
         for (int vk : c.keys)
             press(vk);
         EXPECT_EQ(menu.page, c.want_page);
-        EXPECT_EQ(test_recorded("closing_enter()"), c.want_quit ? 1 : 0);
+        EXPECT_EQ(screen_mode, c.want_quit ? MODE_CLOSING : MODE_MAIN_MENU);
     }
 }
 
@@ -266,7 +267,9 @@ TEST_F(MainMenu, RowActionsOfTheMainAndMorePages)
          MODE_MAIN_MENU, PAGE_MORE, false, true},
         {"back from MORE...", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_RETURN}, nullptr, MODE_MAIN_MENU,
          PAGE_MAIN, false, true},
-        {"the Help key", {VK_HELP}, "help_enter()", MODE_MAIN_MENU, PAGE_MAIN, false, true},
+        {"the Help key", {VK_HELP}, nullptr, MODE_HOW_TO_PLAY, PAGE_MAIN, false, false},
+        {"HOW TO PLAY", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_RETURN}, nullptr, MODE_HOW_TO_PLAY,
+         PAGE_MORE, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,7 +306,12 @@ TEST_F(MainMenu, TheFirstEntryPlaysTheFanfareOnceAndTheMusicLoopsOnce)
     app_clear_handlers();
     ASSERT_TRUE(app_startup());
     test_settle();
-    EXPECT_EQ(sound_events("play"), "13");
+    // The logo's sound first; the fanfare and the music come with the menu.
+    EXPECT_EQ(sound_events("play"), "16");
+    EXPECT_EQ(sound_events("loop"), "");
+    test_run(LOGO_MS);
+    ASSERT_EQ(screen_mode, MODE_MAIN_MENU);
+    EXPECT_EQ(sound_events("play"), "16 13");
     EXPECT_EQ(sound_events("loop"), "18");
     hl_clear_sound_log();
     // Back from the attract display: no fanfare, and the music goes on.

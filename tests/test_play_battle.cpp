@@ -126,8 +126,11 @@ TEST_F(PlayBattle, LostLivesComeFromTheSharedStockAndTheResultsRankBoth)
     ASSERT_EQ(screen_mode, MODE_GAME_OVER);
     test_run(2000);
     play_click();
-    EXPECT_EQ(test_recorded("results_enter(2,0,10)"), 1);
-    EXPECT_EQ(test_recorded("scores_enter("), 0);
+    EXPECT_EQ(screen_mode, MODE_RESULTS);
+    ASSERT_EQ(scores_screen.results_count, 2);
+    EXPECT_EQ(scores_screen.ranked_player[0], 1);
+    EXPECT_EQ(scores_screen.ranked_score[0], 10);
+    EXPECT_EQ(scores_screen.ranked_score[1], 0);
 }
 
 TEST_F(PlayBattle, RestartAnsweredYesKeepsPlayerOnesStock)

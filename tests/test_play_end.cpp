@@ -7,11 +7,26 @@
 #include "play_fixture.h"
 #include "../frontend/frontend.h"
 #include "../frontend/menu.h"
+#include "../frontend/screens.h"
 #include "../platform/plat_keys.h"
 
 namespace {
 
 using PlayEnd = PlayTest;
+
+// Where the end of a game led: "results N" (the results of N players),
+// "scores S" (the name entry for S points), or a recorded call's start.
+bool reached(const std::string &where)
+{
+    if (where == "menu")
+        return screen_mode == MODE_MAIN_MENU;
+    if (where.rfind("results ", 0) == 0)
+        return screen_mode == MODE_RESULTS && scores_screen.results_count == std::stoi(where.substr(8));
+    if (where.rfind("scores ", 0) == 0)
+        return screen_mode == MODE_HIGH_SCORES && scores_screen.scores_state == SCORES_ENTERING &&
+               high_scores.scores[scores_screen.edit_row] == std::stoi(where.substr(7));
+    return test_recorded(where.c_str()) == 1;
+}
 
 // Removes the last pair of one_pair() with pointer p; the level ends with
 // this much time, owls and curses left (the clock is stopped first).
@@ -191,8 +206,8 @@ TEST_F(PlayEnd, ContinueAfterTheCount)
         const char *want_call; // nullptr: the next level's banner
     } cases[] = {
         {"external single", GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,"},
-        {"external relay", GAME_EXTERNAL, PLAY_RELAY, 3, "results_enter(3,"},
-        {"external battle", GAME_EXTERNAL, PLAY_BATTLE, 2, "results_enter(2,"},
+        {"external relay", GAME_EXTERNAL, PLAY_RELAY, 3, "results 3"},
+        {"external battle", GAME_EXTERNAL, PLAY_BATTLE, 2, "results 2"},
         {"campaign", GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr},
         {"solitaire relay", GAME_SOLITAIRE, PLAY_RELAY, 2, nullptr},
     };
@@ -208,7 +223,7 @@ TEST_F(PlayEnd, ContinueAfterTheCount)
         count_lines();
         play_click();
         if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1);
+            EXPECT_TRUE(reached(c.want_call));
         } else {
             EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO);
             EXPECT_EQ(game.level_number, 2);
@@ -453,8 +468,7 @@ TEST_F(PlayEnd, GameOverHoldsTwoSecondsAndShowsPairsEvery700Ms)
     test_run(600);
     EXPECT_TRUE(game.input_accepted);
     play_click();
-    EXPECT_EQ(test_recorded("scores_enter(10)"), 1);
-    EXPECT_EQ(screen_mode, MODE_MAIN_MENU); // the score did not make the table
+    EXPECT_TRUE(reached("scores 10"));
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER_HINT));
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER));
 }
@@ -466,10 +480,10 @@ TEST_F(PlayEnd, GameOverWaysOut)
         const char *want_call; // nullptr: the main menu
         bool scores;
     } cases[] = {
-        {GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr, true},
-        {GAME_SOLITAIRE, PLAY_SINGLE, 1, nullptr, false},
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "scores 0", true},
+        {GAME_SOLITAIRE, PLAY_SINGLE, 1, "menu", false},
         {GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,", false},
-        {GAME_CAMPAIGN, PLAY_BATTLE, 2, "results_enter(2,0,0)", false},
+        {GAME_CAMPAIGN, PLAY_BATTLE, 2, "results 2", false},
     };
     for (const auto &c : cases) {
         test_reset();
@@ -477,13 +491,11 @@ TEST_F(PlayEnd, GameOverWaysOut)
         play_start_playing(c.kind, c.mode, c.players, three_pairs());
         lose_last_life();
         test_run(2000);
+        // A campaign score of 0 never makes the default table.
+        high_scores.scores[9] = -1;
         play_click();
-        if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
-        } else {
-            EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.kind;
-        }
-        EXPECT_EQ(test_recorded("scores_enter("), c.scores ? 1 : 0) << c.kind;
+        EXPECT_TRUE(reached(c.want_call)) << c.want_call;
+        EXPECT_EQ(screen_mode == MODE_HIGH_SCORES, c.scores) << c.want_call;
     }
 }
 
@@ -491,9 +503,10 @@ TEST_F(PlayEnd, EscOnTheGameOverScreenEndsTheGameAtOnce)
 {
     play_start_playing(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs());
     lose_last_life();
+    high_scores.scores[9] = -1; // any score would make the table
     play_ask_end();
-    EXPECT_EQ(screen_mode, MODE_MAIN_MENU);
-    EXPECT_EQ(test_recorded("scores_enter("), 0);
+    EXPECT_TRUE(reached("menu"));
+    EXPECT_NE(screen_mode, MODE_HIGH_SCORES);
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER));
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER_HINT));
 }
@@ -504,17 +517,20 @@ TEST_F(PlayEnd, AfterTheVictory)
         int32_t mode, players;
         const char *want_call;
     } cases[] = {
-        {PLAY_SINGLE, 1, "scores_enter(0)"},
-        {PLAY_RELAY, 3, "results_enter(3,0,0,0)"},
-        {PLAY_BATTLE, 2, "results_enter(2,0,0)"},
+        {PLAY_SINGLE, 1, "menu"}, // 0 points do not make the table
+        {PLAY_RELAY, 3, "results 3"},
+        {PLAY_BATTLE, 2, "results 2"},
     };
     for (const auto &c : cases) {
         test_reset();
         test_install_real_handlers();
         game_start_campaign(c.mode, c.players, 50, play_controls(c.mode));
-        EXPECT_EQ(test_recorded("victory_enter()"), 1);
-        EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
-        EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.want_call;
+        EXPECT_EQ(screen_mode, MODE_VICTORY);
+        victory_continue();
+        EXPECT_EQ(screen_mode, MODE_VICTORY) << "locked for six seconds";
+        test_run(6000);
+        victory_continue();
+        EXPECT_TRUE(reached(c.want_call)) << c.want_call;
     }
 }
 
@@ -525,8 +541,10 @@ TEST_F(PlayEnd, LevelFiftyLeadsToTheVictoryScreen)
     count_lines();
     frontend_clear_recorded();
     play_click();
-    EXPECT_EQ(test_recorded("victory_enter()"), 1);
-    EXPECT_EQ(test_recorded("scores_enter(12510)"), 1);
+    EXPECT_EQ(screen_mode, MODE_VICTORY);
+    test_run(6000);
+    play_click();
+    EXPECT_TRUE(reached("scores 12510"));
 }
 
 TEST_F(PlayEnd, AttractDisplay)
@@ -545,11 +563,11 @@ TEST_F(PlayEnd, AttractDisplay)
     test_run(100);
     EXPECT_EQ(menu.figure_tick, tick + 1); // the menu's figures walk on
     test_run(7899);
-    EXPECT_EQ(test_recorded("scores_view()"), 0);
+    EXPECT_EQ(screen_mode, MODE_ATTRACT);
     test_run(1);
-    EXPECT_EQ(test_recorded("scores_view()"), 1);
+    EXPECT_EQ(screen_mode, MODE_HIGH_SCORES);
+    EXPECT_EQ(scores_screen.scores_state, SCORES_VIEWING);
     EXPECT_FALSE(win_timer_running(TIMER_ATTRACT_END));
-    EXPECT_NE(screen_mode, MODE_ATTRACT);
 
     // Any key, click or mouse move goes back to the menu.
     const char *ways[] = {"key", "click", "move"};

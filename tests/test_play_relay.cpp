@@ -152,7 +152,8 @@ TEST_F(PlayRelay, TheLastPlayerOutEndsTheGameAfterAClick)
     test_run(5000);
     EXPECT_EQ(screen_mode, MODE_GAME_OVER); // waits for a click
     play_click();
-    EXPECT_EQ(test_recorded("results_enter(2,"), 1);
+    EXPECT_EQ(screen_mode, MODE_RESULTS);
+    EXPECT_EQ(scores_screen.results_count, 2);
 }
 
 TEST_F(PlayRelay, EveryPlayerIsCountedAndTheFinisherStartsTheNextLevel)

@@ -1,6 +1,7 @@
 // The game state: what each start operation sets up, the per-mode level
 // defaults, the relay share of curses, and the derived values.
 #include "play_fixture.h"
+#include "../frontend/screens.h"
 #include "../levels/random.h"
 #include "../platform/plat_keys.h"
 
@@ -62,18 +63,20 @@ TEST_F(PlayState, CampaignShowsTheDynastyTitleBeforeItsFirstLevel)
     // A new campaign game shows the title whatever its first level; later
     // levels only at the first level of a dynasty.
     play_start(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs(), 10);
-    EXPECT_EQ(test_recorded("dynasty_enter(1)"), 1);
+    EXPECT_EQ(play_title_shown, 1);
     EXPECT_FALSE(game.dynasty_title_pending);
     const struct {
-        int from, want_calls;
-        const char *call;
-    } next[] = {{10, 0, "dynasty_enter("}, {14, 1, "dynasty_enter(2)"}, {49, 1, "dynasty_enter(7)"}};
+        int from, want_title; // -1: no title
+    } next[] = {{10, -1}, {14, 2}, {49, 7}};
     for (const auto &n : next) {
-        frontend_clear_recorded();
         game.level_number = n.from;
         level_start_next();
         EXPECT_EQ(game.level_number, n.from + 1);
-        EXPECT_EQ(test_recorded(n.call), n.want_calls) << n.from;
+        if (n.want_title >= 0) {
+            EXPECT_EQ(screen_mode, MODE_DYNASTY_TITLE) << n.from;
+            EXPECT_EQ(dynasty.dynasty_index, n.want_title) << n.from;
+            dynasty_skip();
+        }
         EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO);
     }
     // After level 50 there is no level 51: the victory screen.
@@ -81,14 +84,13 @@ TEST_F(PlayState, CampaignShowsTheDynastyTitleBeforeItsFirstLevel)
     game.level_number = 50;
     level_start_next();
     EXPECT_EQ(game.level_number, 50);
-    EXPECT_EQ(test_recorded("victory_enter()"), 1);
+    EXPECT_EQ(screen_mode, MODE_VICTORY);
 }
 
 TEST_F(PlayState, CampaignStartedAfterTheLastLevelGoesToTheVictoryScreen)
 {
     game_start_campaign(PLAY_SINGLE, 1, 50, play_controls(PLAY_SINGLE));
-    EXPECT_EQ(test_recorded("victory_enter()"), 1);
-    EXPECT_EQ(test_recorded("dynasty_enter("), 0);
+    EXPECT_EQ(screen_mode, MODE_VICTORY);
 }
 
 TEST_F(PlayState, StartRefusesPlayerCountsThatDoNotFitTheMode)

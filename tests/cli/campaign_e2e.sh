@@ -4,8 +4,9 @@
 # the harness's solver.  On the way every level's bonus count is checked
 # against the level's end state: 25 points a second left, 250 an owl, 400 a
 # curse, the completed-level bonus, an extra life on every second level but
-# the last, the level code on every level but the last; and each dynasty
-# title once, in order.
+# the last, the level code on every level but the last; each dynasty
+# title once, in order; the victory screen, which holds its input for six
+# seconds, and then the name entry of the high-score table.
 #
 #   bash campaign_e2e.sh BUILD_DIR SOURCE_DIR
 #
@@ -43,6 +44,10 @@ fi
 {
     echo "start campaign 1 single 1"
     for n in $(seq 1 50); do
+        if [ $(((n - 1) % 7)) = 0 ]; then
+            echo "wait-for 60000 mode MODE_DYNASTY_TITLE"
+            echo "dump $work/title_$n.dump"
+        fi
         echo "wait-for 60000 mode MODE_PLAY"
         echo "expect level $n"
         echo "solve"
@@ -52,6 +57,10 @@ fi
         echo "dump $work/after_$n.dump"
         echo "click"
     done
+    echo "dump $work/victory.dump"
+    echo "click"
+    echo "wait 6000"
+    echo "click"
     echo "dump $work/end.dump"
 } > "$work/run.txt"
 if ! "$script_bin" --workdir "$work" "$work/run.txt" > "$work/run.log" 2>&1; then
@@ -81,9 +90,11 @@ codes=$(for n in $(seq 1 49); do field "$work/after_$n.dump" code; done)
 check "codes shown" "49" "$(printf '%s\n' "$codes" | grep -c '^[A-Z]\{6\}$')"
 check "codes distinct" "49" "$(printf '%s\n' "$codes" | sort -u | wc -l)"
 check "dynasty titles" "0 1 2 3 4 5 6 7" \
-    "$(sed -n 's/^call dynasty_enter(\(.*\))$/\1/p' "$work/end.dump" | tr '\n' ' ' | sed 's/ $//')"
-check "victory screen" "1" "$(grep -c '^call victory_enter()$' "$work/end.dump")"
+    "$(for n in 1 8 15 22 29 36 43 50; do field "$work/title_$n.dump" dynasty; done | tr '\n' ' ' | sed 's/ $//')"
+check "victory screen" "MODE_VICTORY" "$(field "$work/victory.dump" mode)"
 final=$(player "$work/after_50.dump" score)
-check "high-score entry" "1" "$(grep -c "^call scores_enter($final)\$" "$work/end.dump")"
+check "high-score entry" "MODE_HIGH_SCORES entering 1" \
+    "$(field "$work/end.dump" mode) $(field "$work/end.dump" scores_state) $(field "$work/end.dump" edit_row)"
+check "the entry's score" "$final" "$(field "$work/end.dump" place1 | cut -d' ' -f1)"
 check "lives at the end" "27" "$(player "$work/after_50.dump" lives)"
 exit $fail

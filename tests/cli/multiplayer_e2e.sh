@@ -2,7 +2,8 @@
 # Relay, battle and solitaire games played from their start to their end in
 # the harness: levels cleared by the solver through the real input path,
 # then the players' last lives lost until the results screen is reached
-# (relay, battle), or the game ended with Esc (solitaire).
+# (relay, battle; it takes no input for five seconds, then a click leaves
+# it), or the game ended with Esc (solitaire).
 set -u
 build=$1
 work=$(mktemp -d)
@@ -45,11 +46,18 @@ wait-for 20000 mode MODE_GAME_OVER
 wait 2500
 click
 wait 100
+dump $work/relay_results.dump
+click
+wait 4800
+expect mode MODE_RESULTS
+wait 200
+click
+wait 100
 dump $work/relay_end.dump
 SCRIPT
 "$build/sandmere-script" "$work/relay.txt" > "$work/relay.log" 2>&1 || { echo "FAIL: relay"; cat "$work/relay.log"; fail=1; }
 check "relay level" "2" "$(field "$work/relay_levels.dump" level)"
-check "relay results" "1" "$(grep -c '^call results_enter(3,' "$work/relay_end.dump")"
+check "relay results" "MODE_RESULTS 3" "$(field "$work/relay_results.dump" mode) $(field "$work/relay_results.dump" results_count)"
 check "relay back to the menu" "MODE_MAIN_MENU" "$(field "$work/relay_end.dump" mode)"
 
 # --- battle: one level, then the shared stock runs out -----------------------------------
@@ -69,10 +77,17 @@ wait-for 5000 mode MODE_GAME_OVER
 wait 2500
 click
 wait 100
+dump $work/battle_results.dump
+click
+wait 4800
+expect mode MODE_RESULTS
+wait 200
+click
+wait 100
 dump $work/battle_end.dump
 SCRIPT
 "$build/sandmere-script" "$work/battle.txt" > "$work/battle.log" 2>&1 || { echo "FAIL: battle"; cat "$work/battle.log"; fail=1; }
-check "battle results" "1" "$(grep -c '^call results_enter(2,' "$work/battle_end.dump")"
+check "battle results" "MODE_RESULTS 2" "$(field "$work/battle_results.dump" mode) $(field "$work/battle_results.dump" results_count)"
 check "battle back to the menu" "MODE_MAIN_MENU" "$(field "$work/battle_end.dump" mode)"
 
 # --- solitaire: two levels of a grade, then Esc and yes -----------------------------------

@@ -107,6 +107,11 @@ xdotool mousemove $((X + WIDTH / 3)) $((Y + HEIGHT / 3)) click 1 || fail "xdotoo
 sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended after a click"
 
+# The program opens on the logo, which no input shortens: 1.28 s of fade-in,
+# 5 s held, 1.32 s of fade-out.  Everything below is about the menu.
+sleep 8
+kill -0 "$game_pid" 2>/dev/null || fail "the program ended during the logo"
+
 # --- the picture ---------------------------------------------------------------------------
 # Takes a screenshot of the window and checks its size and, with "exact",
 # that it is the game's 8-bit picture shown unscaled (256 colours at most);
@@ -170,13 +175,14 @@ used=$(ticks_over 3)
 echo "menu CPU: $used ticks of $((3 * hz)) in 3 s"
 [ "$used" -le $((3 * hz * 3 / 10)) ] || fail "the idle menu used $used of $((3 * hz)) ticks"
 # Through the menu by keys into level 1 (a game from the first level, no
-# code typed), then paused: a still picture.
+# code typed), past the dynasty title, then paused: a still picture.
 xdotool key --clearmodifiers Up || fail "xdotool could not press a key"
 for _ in 1 2 3 4; do
     sleep 0.3
     xdotool key --clearmodifiers Return
 done
-sleep 4
+# The first dynasty's title comes first: 3 s of reveal, 3 s held.
+sleep 9
 xdotool key --clearmodifiers p
 sleep 1.5
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended on the way into a game"

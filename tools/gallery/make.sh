@@ -7,7 +7,7 @@ if [ $# -lt 1 ]; then
     echo "usage: $0 BUILD_DIR [--bitmaps DIR]" >&2
     exit 2
 fi
-build="$1"
+build="$(cd "$1" && pwd)"
 shift
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cmake --build "$build" --target sandmere-gallery -j 4

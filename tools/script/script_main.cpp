@@ -219,6 +219,16 @@ int main(int argc, char **argv)
         in = &file;
         st().file = script;
     }
+    // A relative settings folder means one beside where we were started,
+    // not inside the working folder.
+    std::string config_abs;
+    if (config && config[0] != '/') {
+        char here[4096];
+        if (getcwd(here, sizeof here)) {
+            config_abs = std::string(here) + "/" + config;
+            config = config_abs.c_str();
+        }
+    }
     if (workdir && chdir(workdir) != 0) {
         std::fprintf(stderr, "sandmere-script: cannot use %s as the working folder\n", workdir);
         return 2;
