@@ -57,8 +57,8 @@ key ENTER
 dump $work/entered.dump
 wait 8000
 expect mode MODE_MAIN_MENU
-start attract
-wait-for 10000 mode MODE_HIGH_SCORES
+# Left alone, the menu starts the attract display, which ends in the table.
+wait-for 60000 mode MODE_HIGH_SCORES
 expect scores_state viewing
 dump $work/viewing.dump
 wait 8000
@@ -74,7 +74,7 @@ check "nothing else in the folder" "Highscores.sdm" "$(ls -A "$work/w1")"
 
 cat > "$work/second.txt" <<SCRIPT
 wait-for 8000 mode MODE_MAIN_MENU
-show scores
+wait-for 60000 mode MODE_HIGH_SCORES
 dump $work/again.dump
 SCRIPT
 run second "$work/w1"
@@ -136,7 +136,7 @@ for kind in short long binary; do
     cat > "$work/h-$kind.txt" <<SCRIPT
 wait-for 8000 mode MODE_MAIN_MENU
 frames on 40
-show scores
+wait-for 60000 mode MODE_HIGH_SCORES
 wait 400
 dump $work/h-$kind.dump
 SCRIPT
