@@ -2,6 +2,7 @@
 // row under the pointer, the quit question in four languages, the idle
 // timer and what restarts it, the rows' actions and the menu music.
 #include <vector>
+#include "../frontend/screens.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/plat_joy.h"
@@ -287,6 +288,57 @@ TEST_F(MainMenu, RowActionsOfTheMainAndMorePages)
         EXPECT_EQ(sound_events("stop").find("18") != std::string::npos, c.music_stops);
         EXPECT_EQ(win_timer_running(TIMER_MENU_IDLE), c.timers_run);
         EXPECT_EQ(win_timer_running(TIMER_SPARKLE), c.timers_run);
+    }
+}
+
+// The idle menu's whole round: the attract display, then the high-score
+// table, then the menu again, whose idle timer starts the next round.
+TEST_F(MainMenu, TheAttractCycleEndsInTheTableWhichGoesBackToTheMenu)
+{
+    test_run(8000);
+    ASSERT_EQ(screen_mode, MODE_ATTRACT);
+    for (int i = 0; i < 1200 && screen_mode == MODE_ATTRACT; ++i)
+        test_run(100);
+    ASSERT_EQ(screen_mode, MODE_HIGH_SCORES);
+    EXPECT_EQ(scores_screen.scores_state, SCORES_VIEWING);
+    EXPECT_FALSE(win_timer_running(TIMER_MENU_IDLE));
+    test_run(7999);
+    EXPECT_EQ(screen_mode, MODE_HIGH_SCORES);
+    test_run(1);
+    EXPECT_TRUE(test_on_main_menu());
+    EXPECT_EQ(menu.idle_period, 8000u);
+    test_run(8000);
+    EXPECT_EQ(screen_mode, MODE_ATTRACT);
+}
+
+// The help pages keep the menu music; leaving them comes back to the main
+// page with the menu's timers running again.
+TEST_F(MainMenu, HelpPagesAndBack)
+{
+    const struct {
+        const char *name;
+        std::vector<int> keys;
+    } cases[] = {
+        {"the Help key", {VK_HELP}},
+        {"HOW TO PLAY", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_RETURN}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        hl_clear_sound_log();
+        for (int vk : c.keys)
+            press(vk);
+        ASSERT_EQ(screen_mode, MODE_HOW_TO_PLAY);
+        EXPECT_EQ(help.help_page_index, 0);
+        press(VK_RIGHT);
+        EXPECT_EQ(help.help_page_index, 1);
+        test_run(20000); // the help pages wait; no idle timer runs
+        EXPECT_EQ(screen_mode, MODE_HOW_TO_PLAY);
+        press(VK_ESCAPE);
+        EXPECT_TRUE(test_on_main_menu());
+        EXPECT_EQ((" " + sound_events("stop") + " ").find(" 18 "), std::string::npos) << "the music went on";
+        EXPECT_EQ((" " + sound_events("play") + " ").find(" 13 "), std::string::npos) << "no second fanfare";
     }
 }
 
