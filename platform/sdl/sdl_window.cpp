@@ -17,6 +17,8 @@ namespace {
 
 constexpr int GAME_W = 800, GAME_H = 600;
 constexpr int ICON_RESOURCE = 183;
+// Half the picture: smaller, its text and tiles could no longer be read.
+constexpr int MIN_W = GAME_W / 2, MIN_H = GAME_H / 2;
 
 void set_icon()
 {
@@ -32,27 +34,11 @@ void set_icon()
     SDL_FreeSurface(icon);
 }
 
-bool make_renderer()
-{
-    sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_win.renderer)
-        sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl_win.renderer)
-        return false;
-    SDL_RendererInfo info;
-    sdl_win.vsync = SDL_GetRendererInfo(sdl_win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    SDL_RenderSetLogicalSize(sdl_win.renderer, GAME_W, GAME_H);
-    return sdl_video_create_texture();
-}
-
 void release_window()
 {
     sdl_video_release();
-    if (sdl_win.renderer)
-        SDL_DestroyRenderer(sdl_win.renderer);
     if (sdl_win.window)
         SDL_DestroyWindow(sdl_win.window);
-    sdl_win.renderer = nullptr;
     sdl_win.window = nullptr;
 }
 
@@ -107,7 +93,9 @@ void win_show()
     SDL_GetDisplayBounds(0, &screen);
     sdl_win.window = SDL_CreateWindow("Sandmere", screen.x, screen.y, screen.w, screen.h,
                                       SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (!sdl_win.window || !make_renderer()) {
+    if (sdl_win.window)
+        SDL_SetWindowMinimumSize(sdl_win.window, MIN_W, MIN_H);
+    if (!sdl_win.window || !sdl_video_start()) {
         std::fprintf(stderr, "sandmere: cannot create the window: %s\n", SDL_GetError());
         release_window();
         return;
@@ -120,6 +108,7 @@ void win_show()
     sdl_joy_open_all();
     // Some window managers (and Xvfb without one) send no focus event:
     // a window that is shown counts as active.
+    sdl_win.window_manager = sdl_x11_window_manager(sdl_win.window);
     sdl_set_active(true);
 }
 
@@ -201,6 +190,20 @@ void sdl_set_active(bool active)
     win_post_message(WM_ACTIVATEAPP, active ? 1 : 0, 0);
 }
 
+void sdl_reclaim_focus(bool by_click)
+{
+    if (!sdl_win.window || sdl_win.active)
+        return;
+    // Under a window manager it hands out focus itself (a click activates,
+    // merely passing over does not); on a bare X server nobody would, and
+    // the window would stay inactive for good.
+    if (sdl_win.window_manager && !by_click)
+        return;
+    if (!sdl_win.window_manager)
+        SDL_SetWindowInputFocus(sdl_win.window);
+    sdl_set_active(true);
+}
+
 void be_window_destroyed()
 {
     release_window();
@@ -209,7 +212,7 @@ void be_window_destroyed()
 
 // The display exists once the window and its renderer do; the other steps
 // and the off-screen surfaces are plain memory.
-bool be_video_step_ok(int step) { return step != 0 || (sdl_win.window && sdl_win.renderer && sdl_win.texture); }
+bool be_video_step_ok(int step) { return step != 0 || sdl_video_ready(); }
 bool be_video_surface_ok(int, int) { return true; }
 bool be_resource_hidden(const char *, int) { return false; }
 const char *be_config_dir() { return nullptr; }
