@@ -4,6 +4,7 @@
 // that belong to the window.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 #include "../common/backend.h"
 #include "../plat_res.h"
@@ -56,6 +57,18 @@ bool sdl_video_init()
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "sandmere: cannot open the display: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing, and the
+    // game would run unseen until killed.  A driver chosen on purpose (tests
+    // do) is taken as it is.
+    const char *chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if ((!chosen || !*chosen) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        const char *display = SDL_getenv("DISPLAY");
+        std::fprintf(stderr, "sandmere: cannot open the display (%s)\n",
+                     display && *display ? "the X server refused the connection" : "DISPLAY is not set");
+        SDL_Quit();
         return false;
     }
     sdl_events_init();
