@@ -16,6 +16,7 @@
 #include "../../app/app.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_win.h"
+#include "../tool_output.h"
 #include "script.h"
 
 namespace {
@@ -255,9 +256,10 @@ int main(int argc, char **argv)
         }
     }
     app_shutdown();
-    if (!ok)
-        return 2;
+    int code = app_exit_code();
     if (st().expect_failed || st().lines_left)
-        return 1;
-    return app_exit_code();
+        code = 1;
+    if (!ok)
+        code = 2;
+    return tool_finish("sandmere-script", code);
 }
