@@ -40,6 +40,8 @@ void window_event(const SDL_WindowEvent &w)
         sdl_video_redraw(false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (sdl_keep_minimum_size())
+            break; // a SIZE_CHANGED for the corrected size follows
         sdl_mouse_reconfine();
         sdl_video_redraw(false);
         break;

@@ -35,6 +35,9 @@ void sdl_set_active(bool active);
 // The pointer entered the inactive window, or clicked in it: active again
 // where no window manager would do it.
 void sdl_reclaim_focus(bool by_click);
+// A window made smaller than the minimum (the window manager's hint is only
+// a hint, and without one nobody keeps it) grows back; true when it did.
+bool sdl_keep_minimum_size();
 
 // --- events (sdl_events.cpp) ----------------------------------------------------
 void sdl_events_init();

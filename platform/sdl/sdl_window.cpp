@@ -203,6 +203,18 @@ void sdl_set_active(bool active)
     win_post_message(WM_ACTIVATEAPP, active ? 1 : 0, 0);
 }
 
+bool sdl_keep_minimum_size()
+{
+    if (!sdl_win.window || sdl_win.fullscreen)
+        return false;
+    int w, h;
+    SDL_GetWindowSize(sdl_win.window, &w, &h);
+    if (w >= MIN_W && h >= MIN_H)
+        return false;
+    SDL_SetWindowSize(sdl_win.window, w < MIN_W ? MIN_W : w, h < MIN_H ? MIN_H : h);
+    return true;
+}
+
 void sdl_reclaim_focus(bool by_click)
 {
     if (!sdl_win.window || sdl_win.active)
