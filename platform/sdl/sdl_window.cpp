@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <string>
 #include "../common/backend.h"
 #include "../plat_res.h"
 #include "../plat_win.h"
@@ -35,6 +37,24 @@ void set_icon()
     SDL_FreeSurface(icon);
 }
 
+// SDL talks to the session bus (screen saver, input methods).  With no
+// session bus, libdbus would start one of its own through X11 autolaunch:
+// a daemon that outlives the game.  The bus that is there is used; where
+// there is none, none is started.
+void keep_dbus_from_starting()
+{
+    const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return;
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st;
+    std::string bus = runtime && *runtime == '/' ? std::string(runtime) + "/bus" : "";
+    if (!bus.empty() && stat(bus.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + bus).c_str(), 1);
+    else
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1); // an address libdbus refuses, starting nothing
+}
+
 void release_window()
 {
     sdl_video_release();
@@ -55,6 +75,7 @@ bool sdl_video_init()
     // can sleep in its waits instead of polling every millisecond.
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    keep_dbus_from_starting();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "sandmere: cannot open the display: %s\n", SDL_GetError());
         return false;
@@ -148,6 +169,8 @@ bool win_raise_existing()
         return false;
     switch (inst_claim(folder)) {
     case INST_RUNNING:
+        // The player started it again and sees nothing new: say why.
+        std::fprintf(stderr, "sandmere: a copy is already running; it was brought to the front\n");
         return true;
     case INST_FIRST:
         std::atexit(inst_release);
