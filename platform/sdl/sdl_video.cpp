@@ -19,7 +19,7 @@ namespace {
 
 constexpr int GAME_W = SCALE_PIC_W, GAME_H = SCALE_PIC_H;
 constexpr int STILL_FRAMES = 3;         // unchanged flips in a row before holding
-constexpr uint64_t STILL_HOLD_MS = 100; // one frame this often while still
+constexpr uint64_t STILL_HOLD_MS = 250; // one frame this often while still (all else ends the hold at once)
 constexpr int MAX_RECTS = 16;
 
 struct SdlVideo {

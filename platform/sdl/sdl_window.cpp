@@ -135,6 +135,13 @@ void win_show()
         return;
     }
     sdl_win.fullscreen = true;
+    sdl_win.window_manager = sdl_x11_window_manager(sdl_win.window);
+    if (!sdl_win.window_manager) {
+        // Nobody acts on a full-screen request without a window manager,
+        // and SDL would wait at showing for a resize that never comes; the
+        // window already covers the screen, which is all full screen is here.
+        SDL_SetWindowFullscreen(sdl_win.window, 0);
+    }
     set_icon();
     SDL_StopTextInput(); // keys only: no input method popping up over the game
     SDL_ShowWindow(sdl_win.window);
@@ -142,7 +149,6 @@ void win_show()
     sdl_joy_open_all();
     // Some window managers (and Xvfb without one) send no focus event:
     // a window that is shown counts as active.
-    sdl_win.window_manager = sdl_x11_window_manager(sdl_win.window);
     sdl_set_active(true);
 }
 
@@ -198,7 +204,7 @@ void sdl_toggle_fullscreen()
     if (!sdl_win.window)
         return;
     if (sdl_win.fullscreen) {
-        if (SDL_SetWindowFullscreen(sdl_win.window, 0) != 0)
+        if (sdl_win.window_manager && SDL_SetWindowFullscreen(sdl_win.window, 0) != 0)
             return;
         SDL_SetWindowSize(sdl_win.window, GAME_W, GAME_H);
         SDL_SetWindowPosition(sdl_win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -210,7 +216,7 @@ void sdl_toggle_fullscreen()
             SDL_SetWindowPosition(sdl_win.window, screen.x, screen.y);
             SDL_SetWindowSize(sdl_win.window, screen.w, screen.h);
         }
-        if (SDL_SetWindowFullscreen(sdl_win.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        if (sdl_win.window_manager && SDL_SetWindowFullscreen(sdl_win.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             return;
         sdl_win.fullscreen = true;
     }
