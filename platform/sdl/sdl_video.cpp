@@ -181,7 +181,9 @@ bool gpu_start()
     sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_win.renderer)
         return false;
-    if (sdl_render_is_software_gl() && !SDL_getenv("SANDMERE_RENDERER")) {
+    const char *hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool forced = SDL_getenv("SANDMERE_RENDERER") || (hint && *hint);
+    if (!forced && sdl_render_is_software_gl()) {
         // OpenGL, but on the CPU: the light path is far cheaper.
         SDL_DestroyRenderer(sdl_win.renderer);
         sdl_win.renderer = nullptr;
