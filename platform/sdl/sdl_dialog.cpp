@@ -3,6 +3,7 @@
 #include <string>
 #include "../plat_dlg.h"
 #include "sdl_internal.h"
+#include "sdl_text.h"
 
 namespace {
 
@@ -16,40 +17,6 @@ Uint32 box_kind(uint32_t flags)
     default:
         return SDL_MESSAGEBOX_INFORMATION;
     }
-}
-
-bool valid_utf8(const std::string &s)
-{
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
-        if (n > 3)
-            return false;
-        for (size_t k = 1; k <= n; ++k)
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-// The catalogue's texts are Latin-1 (the bitmap fonts' code page); SDL
-// wants UTF-8.  Text that already is UTF-8 (a file name) is left alone.
-std::string to_utf8(const char *text)
-{
-    std::string in = text ? text : "";
-    if (valid_utf8(in))
-        return in;
-    std::string out;
-    for (unsigned char c : in) {
-        if (c < 0x80) {
-            out += char(c);
-        } else {
-            out += char(0xC0 | c >> 6);
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -68,7 +35,7 @@ int dlg_message_box(const char *text, const char *caption, uint32_t flags)
     SDL_MessageBoxData box = {};
     box.flags = box_kind(flags);
     box.window = sdl_win.window;
-    std::string title = to_utf8(caption), message = to_utf8(text);
+    std::string title = sdl_text_utf8(caption), message = sdl_text_utf8(text);
     box.title = title.c_str();
     box.message = message.c_str();
     box.numbuttons = yes_no ? 2 : 1;
