@@ -25,7 +25,10 @@ need_packages() {
         if command -v sudo >/dev/null 2>&1; then
             sudo=(sudo)
         else
-            echo "error: packages missing (${missing[*]}) and neither root nor sudo is available" >&2
+            echo "error: these Debian packages are missing: ${missing[*]}" >&2
+            echo "       and this account can neither install them (not root) nor use sudo." >&2
+            echo "       Ask an administrator to run:  apt-get install ${missing[*]}" >&2
+            echo "       or run this script again as root." >&2
             return 1
         fi
     fi

@@ -64,6 +64,8 @@ void hl_set_resource(const char *type, int number, const uint8_t *data, uint32_t
 // Makes display step n fail (0..5), or an off-screen surface of that size.
 void hl_video_fail_step(int step);             // -1: none
 void hl_video_fail_surface(int width, int height); // 0, 0: none
+// Making a surface of that size runs out of memory (0, 0: never).
+void hl_video_out_of_memory(int width, int height);
 void hl_video_lose_surfaces();
 // The front buffer through the palette as an indexed PNG.
 bool hl_write_png(const char *path);

@@ -4,3 +4,7 @@
 void hl_core_reset();
 void hl_sound_reset();
 void hl_misc_reset();
+
+// A private folder for the settings of a run given none (hl_tempdir.cpp);
+// nullptr when none could be made.
+const char *hl_private_config_dir();

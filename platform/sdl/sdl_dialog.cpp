@@ -1,7 +1,9 @@
 // Message boxes with SDL's own message box, over the game's window.
 #include <cstdio>
+#include <string>
 #include "../plat_dlg.h"
 #include "sdl_internal.h"
+#include "sdl_text.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ int dlg_message_box(const char *text, const char *caption, uint32_t flags)
     SDL_MessageBoxData box = {};
     box.flags = box_kind(flags);
     box.window = sdl_win.window;
-    box.title = caption ? caption : "";
-    box.message = text ? text : "";
+    std::string title = sdl_text_utf8(caption), message = sdl_text_utf8(text);
+    box.title = title.c_str();
+    box.message = message.c_str();
     box.numbuttons = yes_no ? 2 : 1;
     box.buttons = yes_no ? yes_no_buttons : ok;
     int pressed = -1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include "../../app/app.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_keys.h"
 #include "../../platform/plat_win.h"
@@ -39,6 +40,8 @@ bool cmd_until(const ScriptArgs &a)
     long long t;
     if (!want(a, 1, 1) || !script_int(a[1], &t))
         return false;
+    if (t < 0)
+        return script_error("until: the clock never reads %lld", t);
     if (uint64_t(t) > hl_now())
         script_run_for(uint64_t(t) - hl_now());
     return true;
@@ -85,6 +88,8 @@ bool cmd_hold(const ScriptArgs &a)
     long long ms;
     if (!want(a, 2, 2) || !key_of(a[1], &vk) || !script_int(a[2], &ms))
         return false;
+    if (ms < 0)
+        return script_error("hold: %lld is not a time to hold a key", ms);
     hl_key_down(vk, true);
     script_run_for(uint64_t(ms));
     hl_key_up(vk);
@@ -282,6 +287,25 @@ bool cmd_quit(const ScriptArgs &a)
     return true;
 }
 
+// The script means the program to close here: it runs until it does, and
+// the run fails unless it closed (with CODE, when given) within 600 s.
+bool cmd_expect_exit(const ScriptArgs &a)
+{
+    long long code = -1;
+    if (!want(a, 0, 1) || (a.size() == 2 && !script_int(a[1], &code)))
+        return false;
+    for (int i = 0; i < 600 && script_run_for(1000); ++i) {
+    }
+    if (script_running()) {
+        std::fprintf(stderr, "expect-exit: the program is still running after 600 s\n");
+        script_expect_failed();
+    } else if (code >= 0 && app_exit_code() != code) {
+        std::fprintf(stderr, "expect-exit: the program closed with %d, not %lld\n", app_exit_code(), code);
+        script_expect_failed();
+    }
+    return true;
+}
+
 const ScriptCommand core_commands[] = {
     {"wait", "wait MS                 run the program for MS ms of virtual time", cmd_wait},
     {"until", "until MS                run until the virtual clock reads MS", cmd_until},
@@ -303,6 +327,7 @@ const ScriptCommand core_commands[] = {
     {"answer", "answer ok|cancel|yes|no the answer to the next message box", cmd_answer},
     {"echo", "echo TEXT...            print a line", cmd_echo},
     {"quit", "quit                    close the window as Alt+F4 does", cmd_quit},
+    {"expect-exit", "expect-exit [CODE]      the program closes now by itself (with CODE)", cmd_expect_exit},
     {nullptr, nullptr, nullptr},
 };
 

@@ -3,8 +3,8 @@
 //   sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] [--no-sound] SCRIPT
 //
 // SCRIPT is a file, or - for standard input.  Exit code: the program's own
-// (0) when the script ran through, 1 when an `expect` failed, 2 on a script
-// or usage error.  The script format is described in docs/script.md.
+// (0) when the script ran through, 1 when an `expect` failed or the program
+// closed with lines of the script left, 2 on a script or usage error.  The script format is described in docs/script.md.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "../../app/app.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_win.h"
+#include "../tool_output.h"
 #include "script.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct ScriptState {
     int line = 0;
     std::string file = "-";
     bool expect_failed = false;
+    bool lines_left = false; // the program closed before the script's end
 };
 
 ScriptState &st()
@@ -88,6 +90,7 @@ bool run_script(std::istream &in)
 {
     std::string line;
     ScriptArgs args;
+    int closed_at = 0; // the line during which the program closed
     while (std::getline(in, line)) {
         ++st().line;
         if (!split(line, &args))
@@ -97,10 +100,18 @@ bool run_script(std::istream &in)
         const ScriptCommand *c = find_command(args[0]);
         if (!c)
             return script_error("unknown command '%s'", args[0].c_str());
+        if (!st().running && args[0] != "expect-exit") {
+            // Whatever the script still says cannot be checked any more: an
+            // `expect` after this point would pass unseen.
+            std::fprintf(stderr, "%s:%d: the program closed at line %d; this line and those after it were not run: %s\n",
+                         st().file.c_str(), st().line, closed_at, line.c_str());
+            st().lines_left = true;
+            return true;
+        }
         if (!c->run(args))
             return false;
-        if (!st().running)
-            break;
+        if (!st().running && !closed_at)
+            closed_at = st().line;
     }
     return true;
 }
@@ -245,9 +256,10 @@ int main(int argc, char **argv)
         }
     }
     app_shutdown();
+    int code = app_exit_code();
+    if (st().expect_failed || st().lines_left)
+        code = 1;
     if (!ok)
-        return 2;
-    if (st().expect_failed)
-        return 1;
-    return app_exit_code();
+        code = 2;
+    return tool_finish("sandmere-script", code);
 }
