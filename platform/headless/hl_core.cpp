@@ -457,5 +457,5 @@ void hl_reset()
     res_internal_reset();
     hl_core_reset();
     hl_sound_reset();
-    hl_misc_reset();
+    hl_dlg_reset();
 }

@@ -3,4 +3,4 @@
 
 void hl_core_reset();
 void hl_sound_reset();
-void hl_misc_reset();
+void hl_dlg_reset();

@@ -1,23 +1,14 @@
-// Headless message boxes, surface loss and screenshots.
+// Headless surface loss and screenshots.
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <vector>
 #include <zlib.h>
 #include "../common/win_internal.h"
-#include "../plat_dlg.h"
 #include "../plat_vid.h"
 #include "hl.h"
 #include "hl_internal.h"
 
 namespace {
-
-struct HlMisc {
-    std::vector<HlMessageBox> boxes;
-    std::deque<int> answers;
-};
-
-HlMisc misc;
 
 void put32(std::vector<uint8_t> &v, uint32_t x)
 {
@@ -38,20 +29,6 @@ void chunk(std::vector<uint8_t> &png, const char *type, const std::vector<uint8_
 }
 
 } // namespace
-
-int dlg_message_box(const char *text, const char *caption, uint32_t flags)
-{
-    misc.boxes.push_back({hl_now(), text ? text : "", caption ? caption : "", flags});
-    if (!misc.answers.empty()) {
-        int a = misc.answers.front();
-        misc.answers.pop_front();
-        return a;
-    }
-    return (flags & 0x0F) == DLG_YESNO ? DLG_ID_YES : DLG_ID_OK;
-}
-
-const std::vector<HlMessageBox> &hl_message_boxes() { return misc.boxes; }
-void hl_queue_answer(int button) { misc.answers.push_back(button); }
 
 void hl_video_lose_surfaces() { vid_internal_lose_all(); }
 
@@ -103,4 +80,3 @@ bool hl_write_png(const char *path)
     return std::fclose(f) == 0 && ok;
 }
 
-void hl_misc_reset() { misc = HlMisc{}; }

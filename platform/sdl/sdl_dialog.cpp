@@ -46,3 +46,7 @@ int dlg_message_box(const char *text, const char *caption, uint32_t flags)
     }
     return pressed;
 }
+
+int dlg_run(const DlgTemplate *, DlgProc) { return -1; }
+bool dlg_file_open(char *, int, const char *, const char *, const char *) { return false; }
+bool dlg_file_save(char *, int, const char *, const char *, const char *) { return false; }

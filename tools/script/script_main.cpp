@@ -32,6 +32,10 @@ struct ScriptState {
     int line = 0;
     std::string file = "-";
     bool expect_failed = false;
+    std::istream *in = nullptr;
+    bool failed = false;         // a line inside a dialog failed
+    std::string peeked;          // a line read ahead while a dialog waits
+    bool has_peeked = false;
 };
 
 ScriptState &st()
@@ -84,23 +88,88 @@ void usage()
             std::fprintf(stderr, "  %s\n", c->usage);
 }
 
-bool run_script(std::istream &in)
+bool next_line(std::string *line)
+{
+    if (st().has_peeked) {
+        *line = st().peeked;
+        st().has_peeked = false;
+        return true;
+    }
+    if (!std::getline(*st().in, *line))
+        return false;
+    ++st().line;
+    return true;
+}
+
+bool run_line(const ScriptArgs &args)
+{
+    const ScriptCommand *c = find_command(args[0]);
+    if (!c)
+        return script_error("unknown command '%s'", args[0].c_str());
+    return c->run(args);
+}
+
+bool run_script()
 {
     std::string line;
     ScriptArgs args;
-    while (std::getline(in, line)) {
-        ++st().line;
+    while (next_line(&line)) {
         if (!split(line, &args))
             return false;
         if (args.empty())
             continue;
-        const ScriptCommand *c = find_command(args[0]);
-        if (!c)
-            return script_error("unknown command '%s'", args[0].c_str());
-        if (!c->run(args))
+        if (!run_line(args))
+            return false;
+        if (st().failed)
             return false;
         if (!st().running)
             break;
+    }
+    return true;
+}
+
+// The commands a script may give while a dialog waits for its answer.
+bool dialog_command(const ScriptArgs &a, bool for_box)
+{
+    static const char *const allowed[] = {"dialog", "key", "type", "expect", "dump", "shot", "echo", "answer"};
+    if (for_box) // a message box is answered only by a dialog command for it
+        return a[0] == "dialog" && a.size() > 1 && a[1] != "file" && a[1] != "file-cancel";
+    for (const char *n : allowed)
+        if (a[0] == n)
+            return true;
+    return false;
+}
+
+// The headless backend asks for the next line while a dialog is open.
+bool drive_dialog(bool peek)
+{
+    if (!st().in || st().failed || !st().running)
+        return false;
+    std::string line;
+    ScriptArgs args;
+    for (;;) {
+        if (!next_line(&line))
+            return false;
+        if (!split(line, &args)) {
+            st().failed = true;
+            return false;
+        }
+        if (!args.empty())
+            break;
+    }
+    if (peek || !dialog_command(args, false)) {
+        // Not for the dialog: keep the line for the script to go on with.
+        st().peeked = line;
+        st().has_peeked = true;
+        if (!peek) {
+            script_error("'%s' cannot run while a dialog is open", args[0].c_str());
+            st().failed = true;
+        }
+        return peek && dialog_command(args, true);
+    }
+    if (!run_line(args)) {
+        st().failed = true;
+        return false;
     }
     return true;
 }
@@ -219,12 +288,14 @@ int main(int argc, char **argv)
         in = &file;
         st().file = script;
     }
+    st().in = in;
     if (workdir && chdir(workdir) != 0) {
         std::fprintf(stderr, "sandmere-script: cannot use %s as the working folder\n", workdir);
         return 2;
     }
 
     hl_reset();
+    hl_set_dialog_driver(drive_dialog);
     if (config)
         hl_set_config_dir(config);
     if (calendar >= 0)
@@ -237,7 +308,7 @@ int main(int argc, char **argv)
     }
     st().running = true;
     script_settle();
-    bool ok = run_script(*in);
+    bool ok = run_script();
     if (st().running) {
         // The script is over: close the window as the player would.
         win_post_message(WM_CLOSE, 0, 0);
@@ -245,7 +316,9 @@ int main(int argc, char **argv)
         }
     }
     app_shutdown();
-    if (!ok)
+    if (!hl_dialog_unanswered().empty())
+        ok = false;
+    if (!ok || st().failed)
         return 2;
     if (st().expect_failed)
         return 1;
