@@ -2,7 +2,12 @@
 // the mouse and keys driven through the real routing.
 #pragma once
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "../app/app.h"
 #include "../editor/editor.h"
 #include "../platform/headless/hl.h"
@@ -81,6 +86,25 @@ inline bool editor_counts_match_board()
         if (is_tile(c))
             ++fresh[c];
     return std::memcmp(fresh + 1, editor.tile_counts + 1, 80 * sizeof(int32_t)) == 0;
+}
+
+// A fresh folder under /tmp; all of them go when the tests end.
+inline std::string editor_temp_dir()
+{
+    static int serial = 0;
+    static std::string root;
+    if (root.empty()) {
+        root = "/tmp/sandmere-editor-" + std::to_string(getpid());
+        mkdir(root.c_str(), 0755);
+        std::atexit([] {
+            std::string cmd = "rm -rf '" + root + "'";
+            if (std::system(cmd.c_str()) != 0)
+                std::fprintf(stderr, "could not remove %s\n", root.c_str());
+        });
+    }
+    std::string d = root + "/" + std::to_string(serial++);
+    mkdir(d.c_str(), 0755);
+    return d;
 }
 
 class EditorTest : public ::testing::Test {

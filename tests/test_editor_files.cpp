@@ -15,25 +15,6 @@
 
 namespace {
 
-// A fresh folder under /tmp; all of them go when the tests end.
-std::string temp_dir()
-{
-    static int serial = 0;
-    static std::string root;
-    if (root.empty()) {
-        root = "/tmp/sandmere-editor-" + std::to_string(getpid());
-        mkdir(root.c_str(), 0755);
-        std::atexit([] {
-            std::string cmd = "rm -rf '" + root + "'";
-            if (std::system(cmd.c_str()) != 0)
-                std::fprintf(stderr, "could not remove %s\n", root.c_str());
-        });
-    }
-    std::string d = root + "/" + std::to_string(serial++);
-    mkdir(d.c_str(), 0755);
-    return d;
-}
-
 std::vector<uint8_t> file_bytes(const std::string &path)
 {
     std::ifstream f(path, std::ios::binary);
@@ -90,7 +71,7 @@ using EditorFiles = EditorTest;
 
 TEST_F(EditorFiles, AWrittenFileIsTheRecordByteForByteAndReadsBackTheSame)
 {
-    std::string dir = temp_dir(), path = dir + "/sample.lev";
+    std::string dir = editor_temp_dir(), path = dir + "/sample.lev";
     LevelRecord r = sample_level();
     ASSERT_TRUE(editor_write_level_file(path.c_str(), r));
     std::vector<uint8_t> on_disk = file_bytes(path);
@@ -103,7 +84,7 @@ TEST_F(EditorFiles, AWrittenFileIsTheRecordByteForByteAndReadsBackTheSame)
 
 TEST_F(EditorFiles, BadFilesAreRefusedAndLeaveTheRecordUntouched)
 {
-    std::string dir = temp_dir();
+    std::string dir = editor_temp_dir();
     std::vector<uint8_t> good = bytes_of(sample_level());
     std::vector<uint8_t> shorter(good.begin(), good.end() - 1), longer = good;
     longer.push_back(0);
@@ -126,7 +107,7 @@ TEST_F(EditorFiles, BadFilesAreRefusedAndLeaveTheRecordUntouched)
 
 TEST_F(EditorFiles, OddContentIsMadeSafeToEditAndPlay)
 {
-    std::string path = temp_dir() + "/odd.lev";
+    std::string path = editor_temp_dir() + "/odd.lev";
     LevelRecord r = sample_level();
     const struct {
         const char *name;
@@ -178,7 +159,7 @@ TEST_F(EditorFiles, OddContentIsMadeSafeToEditAndPlay)
 
 TEST_F(EditorFiles, AFailedWriteKeepsTheOldFileWhole)
 {
-    std::string dir = temp_dir(), path = dir + "/keep.lev";
+    std::string dir = editor_temp_dir(), path = dir + "/keep.lev";
     LevelRecord old = sample_level();
     ASSERT_TRUE(editor_write_level_file(path.c_str(), old));
     std::vector<uint8_t> before = file_bytes(path);
@@ -208,7 +189,7 @@ TEST_F(EditorFiles, AFailedWriteKeepsTheOldFileWhole)
 
 TEST_F(EditorFiles, AFailedSaveSaysSoAndKeepsTheLevelUnsaved)
 {
-    std::string dir = temp_dir();
+    std::string dir = editor_temp_dir();
     editor_left_at(2, 2);
     editor_left_at(3, 2);
     editor.untitled = false;
@@ -229,7 +210,7 @@ TEST_F(EditorFiles, AFailedSaveSaysSoAndKeepsTheLevelUnsaved)
 
 TEST_F(EditorFiles, SaveWritesOnlyWhatChangedAndThenTheFileOpensAsItWas)
 {
-    std::string dir = temp_dir(), path = dir + "/mine.lev";
+    std::string dir = editor_temp_dir(), path = dir + "/mine.lev";
     editor_click_slot(6);
     editor_left_at(2, 2);
     editor_left_at(5, 2);
@@ -406,7 +387,7 @@ TEST_F(EditorFiles, AnEditorTestNeverLosesALifeAndComesBackUnchanged)
 
 TEST_F(EditorFiles, TheExternalLoaderPlaysTheRememberedFileAgain)
 {
-    std::string path = temp_dir() + "/ext.lev";
+    std::string path = editor_temp_dir() + "/ext.lev";
     LevelRecord r = sample_level();
     r.cells[cell_index(8, 8)] = 0;
     r.shuffle = 0;
@@ -430,7 +411,7 @@ TEST_F(EditorFiles, TheExternalLoaderPlaysTheRememberedFileAgain)
 
 TEST_F(EditorFiles, TheExternalLoaderSaysWhenAFileWillNotOpen)
 {
-    std::string dir = temp_dir();
+    std::string dir = editor_temp_dir();
     put_file(dir + "/short.lev", std::vector<uint8_t>(100, 1));
     const struct {
         const char *name;
