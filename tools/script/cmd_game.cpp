@@ -190,6 +190,23 @@ bool cmd_start(const ScriptArgs &a)
     return true;
 }
 
+// external [again] MODE PLAYERS [CONTROLS...]: the external-level loader as
+// the set-up pages start it; its file chooser then waits for the script
+// (`dialog file PATH`).  With `again`, the last file chosen is played
+// without a chooser, as continuing the last game does.
+bool cmd_external(const ScriptArgs &a)
+{
+    bool again = a.size() > 1 && a[1] == "again";
+    int32_t mode = PLAY_SINGLE, count = 1;
+    ControlSet controls[4];
+    if (!players_of(a, again ? 2 : 1, &mode, &count, controls))
+        return false;
+    leave_screen();
+    external_level_begin(mode, count, controls, again);
+    script_settle();
+    return true;
+}
+
 // --- selecting ------------------------------------------------------------------------
 bool cell_of(const ScriptArgs &a, size_t at, CellPos *c)
 {
@@ -446,6 +463,8 @@ const ScriptCommand game_commands[] = {
               "                          start a game at once (MODE single|battle|relay; CONTROLS 1..31 or\n"
               "                          names joined by +: mouse, arrows, letters, pad1, pad2, all)",
      cmd_start},
+    {"external", "external [again] MODE PLAYERS [CONTROLS...]  the external-level loader (its chooser waits)",
+     cmd_external},
     {"select", "select X Y [P]          pointer P (0 or 1) onto board cell X Y and select with it", cmd_select},
     {"pick", "pick X Y                move the mouse onto board cell X Y and click", cmd_pick},
     {"panel", "panel owl|curse|pause|restart|end [P]  select that panel button with pointer P", cmd_panel},
