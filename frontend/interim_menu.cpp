@@ -1,5 +1,6 @@
 // A small stand-in for the main menu until its pages are built: the menu
-// picture with three rows (a new campaign game, solitaire practice, quit),
+// picture with four rows (a new campaign game, solitaire practice, the
+// settings dialog, quit),
 // driven by mouse, arrow keys, Enter and the gamepad, so the game can be
 // started and left.  menu_enter (frontend_stubs.cpp) shows it.
 #include "../app/app.h"
@@ -27,9 +28,11 @@ struct InterimRow {
 const InterimRow rows[] = {
     {1, 205, 23, 29, 26, 81, -1},  // NEW GAME
     {23, 432, 23, 20, 24, 84, 0},  // SOLITAIRE LEVELS
+    {30, 0, 0, 0, 0, 0, 0},        // SETTINGS (no icon of its own)
     {9, 261, 50, 29, 21, 81, 1},   // QUIT GAME
 };
-constexpr int ROWS = 3;
+constexpr int ROWS = 4;
+constexpr int ROW_SETTINGS = 2;
 
 int row = 0;
 
@@ -58,6 +61,11 @@ void activate()
     case 1:
         sound_stop(SOUND_MENU_MUSIC);
         game_start_solitaire(PLAY_SINGLE, 1, 0, all);
+        break;
+    case ROW_SETTINGS:
+        menu_timers_stop();
+        settings_dialog_run();
+        menu_timers_start();
         break;
     default:
         sound_stop(SOUND_MENU_MUSIC);
@@ -138,7 +146,7 @@ bool render()
         const InterimRow &m = rows[r];
         int y = 377 + 36 * r;
         if (!draw_small_text(81, y, menu_text(m.text)) ||
-            !blit_keyed(m.at_x, y + m.at_dy, m.icon_w, m.icon_h, display.panel_sheet, m.icon_x, m.icon_y))
+            (m.icon_w && !blit_keyed(m.at_x, y + m.at_dy, m.icon_w, m.icon_h, display.panel_sheet, m.icon_x, m.icon_y)))
             return false;
     }
     return draw_frame_corners() && pointer_draw();

@@ -18,7 +18,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "La contrase\xF1" "a ya guardada es m\xE1s alta.",
         "Mando",
         "Activar mando o joystick",
-        "Calibre su mando en:@@(Windows) Configuraci\xF3n / Panel de control / Dispositivos de juego / Propiedades",
+        "SDL reconoce casi todos los mandos; configure otros en@@gamecontrollerdb.txt en ~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

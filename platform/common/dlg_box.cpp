@@ -1,5 +1,6 @@
 // Message boxes as dialog templates, so that they look like the game's
-// dialogs and answer to the same keys.
+// dialogs and answer to the same keys.  Texts are in the game's own 8-bit
+// encoding (Latin-1), as every text of the catalogue is.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ constexpr int MARGIN = 10, ICON_DU = 24;
 const char *const BUTTON_TEXT[4][4] = {
     // OK, Cancel, Yes, No
     {"OK", "Cancel", "&Yes", "&No"},
-    {"Aceptar", "Cancelar", "&Sí", "&No"},
+    {"Aceptar", "Cancelar", "&S\xED" "", "&No"},
     {"OK", "Abbrechen", "&Ja", "&Nein"},
     {"OK", "Annuler", "&Oui", "&Non"},
 };
@@ -26,11 +27,11 @@ const char *const WORDS[4][9] = {
     {"File &name:", "Files of &type:", "Look &in:", "&Open", "&Save", "Cancel",
      "already exists.\nDo you want to replace it?", "(parent folder)", "File not found."},
     {"&Nombre:", "&Tipo:", "&Buscar en:", "&Abrir", "&Guardar", "Cancelar",
-     "ya existe.\n¿Desea reemplazarlo?", "(carpeta superior)", "No se encuentra el archivo."},
-    {"Datei&name:", "Datei&typ:", "&Suchen in:", "Ö&ffnen", "&Speichern", "Abbrechen",
-     "ist bereits vorhanden.\nMöchten Sie sie ersetzen?", "(übergeordneter Ordner)", "Datei nicht gefunden."},
+     "ya existe.\n\xBF" "Desea reemplazarlo?", "(carpeta superior)", "No se encuentra el archivo."},
+    {"Datei&name:", "Datei&typ:", "&Suchen in:", "\xD6" "&ffnen", "&Speichern", "Abbrechen",
+     "ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?", "(\xFC" "bergeordneter Ordner)", "Datei nicht gefunden."},
     {"&Nom du fichier :", "&Type :", "&Regarder dans :", "&Ouvrir", "&Enregistrer", "Annuler",
-     "existe déjà.\nVoulez-vous le remplacer ?", "(dossier parent)", "Fichier introuvable."},
+     "existe d\xE9" "j\xE0" ".\nVoulez-vous le remplacer ?", "(dossier parent)", "Fichier introuvable."},
 };
 
 struct BoxRun {
@@ -87,11 +88,8 @@ const char *dlgc_word(DlgWord w) { return WORDS[dlgc_language()][w]; }
 
 int dlgc_text_width_du(const char *text, size_t bytes)
 {
-    int letters = 0;
-    for (size_t i = 0; i < bytes; ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            ++letters;
-    return letters * DU_PER_CHAR;
+    (void)text; // one byte, one letter
+    return int(bytes) * DU_PER_CHAR;
 }
 
 int dlgc_message_box(const char *text, const char *caption, uint32_t flags)

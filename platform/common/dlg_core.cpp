@@ -458,3 +458,40 @@ void dlg_set_focus(int id, bool select_all)
     d->focus = i;
     d->select_all = select_all && is_field(d->ctls[size_t(i)]);
 }
+
+std::string dlgc_to_utf8(const std::string &latin1)
+{
+    std::string o;
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            o += char(c);
+        } else {
+            o += char(0xC0 | c >> 6);
+            o += char(0x80 | (c & 0x3F));
+        }
+    }
+    return o;
+}
+
+std::string dlgc_from_utf8(const std::string &utf8)
+{
+    std::string o;
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        uint32_t cp = len == 1 ? c : c & (0x3F >> (len - 1));
+        bool ok = c < 0x80 || len > 1;
+        for (int k = 1; k < len; ++k) {
+            unsigned char d = i + size_t(k) < utf8.size() ? static_cast<unsigned char>(utf8[i + size_t(k)]) : 0;
+            if ((d & 0xC0) != 0x80) {
+                ok = false;
+                len = k;
+                break;
+            }
+            cp = cp << 6 | (d & 0x3F);
+        }
+        o += ok && cp < 0x100 ? char(cp) : '?';
+        i += size_t(len);
+    }
+    return o;
+}

@@ -86,6 +86,11 @@ enum : int { DLGC_ID_BOX_TEXT = 65534, DLGC_ID_BOX_ICON = 65535 };
 // Runs a message box through the backend's dlg_run: a template of the icon,
 // the text and the buttons of the flags, sized for the text.
 int dlgc_message_box(const char *text, const char *caption, uint32_t flags);
-// The width in dialog units that a line of text needs (UTF-8, estimated
+// The width in dialog units that a line of text needs (Latin-1, estimated
 // from the dialog font's average letter).
 int dlgc_text_width_du(const char *text, size_t bytes);
+
+// The game's texts are Latin-1; the dialog font, the script files and the
+// keyboard's text input speak UTF-8.  A character beyond Latin-1 becomes '?'.
+std::string dlgc_to_utf8(const std::string &latin1);
+std::string dlgc_from_utf8(const std::string &utf8);

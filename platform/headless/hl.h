@@ -55,6 +55,9 @@ bool hl_active();
 // --- calendar, folders, resources -------------------------------------------
 void hl_set_calendar(int64_t seconds);
 void hl_set_config_dir(const char *dir); // nullptr: a private folder in /tmp
+// The real program's folder ($XDG_CONFIG_HOME, HOME, the password database)
+// instead, for the tests of that choice; hl_reset turns it off.
+void hl_use_default_config_dir(bool on);
 void hl_hide_resource(const char *type, int number, bool hidden = true);
 // A resource that tests put in place of (or beside) the program's own;
 // nullptr data removes it.  hl_reset removes all.

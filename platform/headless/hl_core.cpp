@@ -59,6 +59,7 @@ struct HlState {
     HlPad pads[2] = {};
     int64_t calendar = 1700000000;
     std::string config_dir;
+    bool default_config_dir = false;
     int fail_step = -1;
     int fail_w = 0, fail_h = 0;
     std::vector<std::pair<std::string, int>> hidden;
@@ -196,6 +197,8 @@ int64_t be_calendar_time() { return hl.calendar; }
 
 const char *be_config_dir()
 {
+    if (hl.default_config_dir)
+        return nullptr;
     if (hl.config_dir.empty())
         hl.config_dir = "/tmp/sandmere-headless-" + std::to_string(getpid()) + "/config";
     return hl.config_dir.c_str();
@@ -414,6 +417,8 @@ void hl_activate(bool active)
 
 bool hl_active() { return hl.active; }
 void hl_set_calendar(int64_t seconds) { hl.calendar = seconds; }
+
+void hl_use_default_config_dir(bool on) { hl.default_config_dir = on; }
 
 void hl_set_config_dir(const char *dir)
 {

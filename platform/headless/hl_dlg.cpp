@@ -33,11 +33,11 @@ const char *kind_name(DlgKind k)
     return unsigned(k) < sizeof names / sizeof *names ? names[k] : "?";
 }
 
-// Text on one dump line: line breaks shown as \n.
+// Text on one dump line, in UTF-8: line breaks shown as \n.
 std::string one_line(const std::string &s)
 {
     std::string o;
-    for (char c : s) {
+    for (char c : dlgc_to_utf8(s)) {
         if (c == '\n')
             o += "\\n";
         else if (c != '\r')

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include "../../platform/common/dlg_core.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_keys.h"
 #include "../../platform/plat_win.h"
@@ -105,7 +106,7 @@ bool cmd_type(const ScriptArgs &a)
         return false;
     if (hl_dialog_open()) {
         std::string error;
-        if (!hl_dialog_apply(HlDlgAction{HLD_TYPE, 0, a[1], false, 0, 0, false, false}, &error))
+        if (!hl_dialog_apply(HlDlgAction{HLD_TYPE, 0, dlgc_from_utf8(a[1]), false, 0, 0, false, false}, &error))
             return script_error("%s", error.c_str());
         return true;
     }

@@ -93,7 +93,7 @@ bool cmd_dialog(const ScriptArgs &a)
     }
     if (what == "set" && a.size() == 4) {
         act.kind = HLD_SET;
-        act.text = a[3];
+        act.text = dlgc_from_utf8(a[3]);
         return control_id(a[2], &act.id) && apply(act);
     }
     if (what == "key" && a.size() >= 3) {
@@ -104,7 +104,7 @@ bool cmd_dialog(const ScriptArgs &a)
     }
     if (what == "type" && a.size() == 3) {
         act.kind = HLD_TYPE;
-        act.text = a[2];
+        act.text = dlgc_from_utf8(a[2]);
         return apply(act);
     }
     if (what == "file" && a.size() == 3) {
