@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 #include "editor_fixture.h"
+#include "../platform/common/dlg_core.h"
 #include "../frontend/frontend.h"
 
 namespace {
@@ -225,11 +226,13 @@ TEST_F(EditorDialog, CaptionsInEachLanguage)
         hl_set_dialog_driver(run_step);
         steps = {[&rows] {
             std::string d = open_dialog();
-            EXPECT_TRUE(has_line(d, std::string("caption ") + editor_text(3)));
+            // The dump shows the texts as the dialog font does, in UTF-8.
+            auto shown = [](int row) { return dlgc_to_utf8(editor_text(row)); };
+            EXPECT_TRUE(has_line(d, "caption " + shown(3)));
             for (const auto &r : rows)
                 EXPECT_NE(d.find("control " + std::to_string(r[0]) + " "), std::string::npos) << r[0];
             for (const auto &r : rows) {
-                std::string tail = std::string(" enabled ") + editor_text(r[1]) + "\n";
+                std::string tail = " enabled " + shown(r[1]) + "\n";
                 size_t at = d.find("control " + std::to_string(r[0]) + " ");
                 ASSERT_NE(at, std::string::npos);
                 size_t end = d.find('\n', at);
@@ -237,7 +240,7 @@ TEST_F(EditorDialog, CaptionsInEachLanguage)
                 EXPECT_GE(line.size(), tail.size());
                 EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
             }
-            EXPECT_TRUE(has_line(d, std::string("control 1005 edit - enabled ") + editor_text(0)));
+            EXPECT_TRUE(has_line(d, "control 1005 edit - enabled " + shown(0)));
             apply(HlDlgAction{HLD_PRESS, DLG_ID_CANCEL, "", false, 0, 0, false, false});
         }};
         editor_reset_level(); // the title of the language
@@ -295,8 +298,8 @@ TEST_F(EditorDialog, HelpOpensTheHelpWindowInTheLanguage)
             [lang] {
                 std::string d = open_dialog();
                 EXPECT_TRUE(has_line(d, "dialog editor_help"));
-                EXPECT_TRUE(has_line(d, std::string("caption ") + editor_text(3)));
-                std::string first_line = editor_help_text(lang);
+                EXPECT_TRUE(has_line(d, "caption " + dlgc_to_utf8(editor_text(3))));
+                std::string first_line = dlgc_to_utf8(editor_help_text(lang));
                 first_line = first_line.substr(0, first_line.find('\r'));
                 EXPECT_NE(d.find("control 1036 textview - enabled " + first_line), std::string::npos) << d;
                 apply(HlDlgAction{HLD_PRESS, DLG_ID_OK, "", false, 0, 0, false, false});

@@ -113,21 +113,18 @@ bool players_of(const ScriptArgs &a, size_t at, int32_t *mode, int32_t *count, C
     return true;
 }
 
-// Reads a level file into the editor's level, as the game's file chooser
-// does; a file that is not a level is refused.
+// Reads a level file into the editor's level, as the game reads a file
+// from outside; a file that is not a level is refused.
 bool read_level_file(const std::string &path)
 {
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return script_error("cannot open the level file %s", path.c_str());
-    uint8_t bytes[LEVEL_RECORD_SIZE + 1];
-    f.read(reinterpret_cast<char *>(bytes), sizeof bytes);
-    size_t got = size_t(f.gcount());
     LevelRecord record;
-    if (!level_read_record(bytes, got, &record, true))
-        return script_error("%s is not a level file (%s%zu bytes; a level file has %d)", path.c_str(),
-                            got > LEVEL_RECORD_SIZE ? "more than " : "", got > LEVEL_RECORD_SIZE ? size_t(LEVEL_RECORD_SIZE) : got,
-                            LEVEL_RECORD_SIZE);
+    if (!editor_read_level_file(path.c_str(), &record)) {
+        std::ifstream f(path, std::ios::binary | std::ios::ate);
+        if (!f)
+            return script_error("cannot open the level file %s", path.c_str());
+        return script_error("%s is not a level file (%lld bytes; a level file has %d)", path.c_str(),
+                            (long long)f.tellg(), LEVEL_RECORD_SIZE);
+    }
     editor.level = record;
     editor_recount();
     std::snprintf(editor.file_name, sizeof editor.file_name, "%s", path.c_str());
