@@ -4,6 +4,9 @@
 #include "editor_fixture.h"
 #include "../frontend/frontend.h"
 #include "../input/input.h"
+#include "../play/play.h"
+#include <random>
+#include <string>
 
 namespace {
 
@@ -500,6 +503,79 @@ TEST_F(EditorBoard, ReturningFromATestKeepsTheLevelAndItsFlags)
     EXPECT_FALSE(editor.untitled);
     EXPECT_EQ(editor.chosen_code, 1);
     EXPECT_EQ(editor.return_code, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every dialog the random run opens is closed again: a chooser cancelled,
+// a dialog or message box answered with its Cancel.
+bool cancel_whatever_is_open(bool peek)
+{
+    if (peek)
+        return true;
+    std::string error;
+    if (!hl_dialog_apply(HlDlgAction{HLD_FILE_CANCEL, 0, "", false, 0, 0, false, false}, &error))
+        hl_dialog_apply(HlDlgAction{HLD_PRESS, DLG_ID_CANCEL, "", false, 0, 0, false, false}, &error);
+    return true;
+}
+
+TEST_F(EditorBoard, RandomInputKeepsTheLevelSound)
+{
+    const int keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_TAB, VK_BACK, VK_DELETE, VK_RETURN, VK_SPACE,
+                        VK_F1,   'N',      'O',   'S',     'A',    'P',     'H',       'D',       'W', 'M', 'R'};
+    std::mt19937 rng(20261225);
+    hl_set_dialog_driver(cancel_whatever_is_open);
+    for (int i = 0; i < 2500; ++i) {
+        bool ctrl = rng() % 4 == 0, shift = rng() % 5 == 0;
+        if (ctrl)
+            hl_key_down(VK_CONTROL, false);
+        if (shift)
+            hl_key_down(VK_SHIFT, false);
+        switch (rng() % 4) {
+        case 0:
+            editor_press(keys[rng() % (sizeof keys / sizeof keys[0])]);
+            break;
+        case 1:
+            hl_mouse_move(int(rng() % 800), int(rng() % 600));
+            hl_mouse_left();
+            break;
+        case 2:
+            hl_mouse_move(int(16 + rng() % 768), int(40 + rng() % 480));
+            hl_mouse_left();
+            break;
+        default:
+            hl_mouse_move(int(16 + rng() % 768), int(40 + rng() % 480));
+            hl_mouse_right();
+            break;
+        }
+        test_settle();
+        hl_key_up(VK_CONTROL);
+        hl_key_up(VK_SHIFT);
+        test_settle();
+        // A test game was started: back to the editor as its end would.
+        if (screen_mode != MODE_EDITOR) {
+            ASSERT_EQ(screen_mode, MODE_LEVEL_INTRO) << "step " << i;
+            ASSERT_EQ(game.kind, GAME_EDITOR_TEST);
+            game_end();
+            ASSERT_EQ(screen_mode, MODE_EDITOR);
+        }
+        ASSERT_TRUE(editor_counts_match_board()) << "step " << i;
+        for (int x = 0; x < BOARD_COLUMNS; ++x)
+            for (int y = 0; y < BOARD_ROWS; ++y) {
+                TileCode c = editor_cell(x, y);
+                bool field = x >= 1 && x <= 22 && y >= 1 && y <= 10;
+                ASSERT_TRUE(c == 0 || c == TILE_WALL || is_flower(c) || (is_tile(c) && field))
+                    << "cell " << x << "," << y << " holds " << c << " at step " << i;
+            }
+        int32_t k = editor.chosen_code;
+        ASSERT_TRUE(k == 0 || is_tile(k) || k == TILE_WALL || is_flower(k)) << k;
+        ASSERT_TRUE(editor.return_code == 0 || is_tile(editor.return_code) || editor.return_code == TILE_WALL ||
+                    is_flower(editor.return_code));
+        ASSERT_TRUE(editor.page == 0 || editor.page == 1);
+    }
+    hl_set_dialog_driver(nullptr);
 }
 
 } // namespace
