@@ -421,6 +421,34 @@ TEST_F(EditorDialog, CancelInEveryChooserChangesNothing)
     }
 }
 
+TEST_F(EditorDialog, TheChoosersOfferLevelFilesInTheLanguage)
+{
+    for (int32_t lang = 0; lang < LANGUAGES; ++lang) {
+        SCOPED_TRACE(lang);
+        SetUp();
+        settings.language = lang;
+        std::string want = dlgc_to_utf8(editor_text(1)); // the first description
+        std::string untitled = dlgc_to_utf8(editor_text(2));
+        hl_set_dialog_driver(run_step);
+        auto look = [want, untitled](bool save) {
+            std::string d = open_dialog();
+            EXPECT_TRUE(has_line(d, save ? "dialog file-save" : "dialog file-open")) << d;
+            EXPECT_TRUE(has_line(d, "filter " + want)) << d;
+            EXPECT_TRUE(has_line(d, save ? "name " + untitled : "name ")) << d;
+            apply(HlDlgAction{HLD_FILE_CANCEL, 0, "", false, 0, 0, false, false});
+        };
+        editor_reset_level();
+        draw_pairs();
+        editor.modified = false;
+        steps = {[look] { look(false); }};
+        editor_press(editor_key(1));
+        steps.push_back([look] { look(true); });
+        editor_press(editor_key(3));
+        EXPECT_EQ(next_step, 2u);
+    }
+    settings.language = LANG_ENGLISH;
+}
+
 TEST_F(EditorDialog, OpeningABadFileSaysSoAndKeepsTheLevel)
 {
     std::string dir = editor_temp_dir();

@@ -471,3 +471,37 @@ TEST_F(EditorFiles, TheHelpTextsAreThereInEveryLanguage)
 }
 
 } // namespace
+
+namespace {
+
+class EditorStartup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test_release_program();
+        hl_reset();
+        app_clear_handlers();
+    }
+    void TearDown() override
+    {
+        test_release_program();
+        hl_reset();
+    }
+};
+
+TEST_F(EditorStartup, AMissingHelpTextStopsTheStartWithPartTwo)
+{
+    for (int id : {184, 263, 264, 265}) {
+        SCOPED_TRACE(id);
+        SetUp();
+        hl_hide_resource("TXT", id);
+        EXPECT_FALSE(app_startup());
+        ASSERT_FALSE(hl_message_boxes().empty());
+        const std::string &text = hl_message_boxes().back().text;
+        EXPECT_NE(text.find("Program parts initialisation failed!"), std::string::npos) << text;
+        EXPECT_NE(text.find("Error #002."), std::string::npos) << text;
+        TearDown();
+    }
+}
+
+} // namespace
