@@ -93,10 +93,18 @@ TEST_F(EditorFiles, BadFilesAreRefusedAndLeaveTheRecordUntouched)
     put_file(dir + "/short.lev", shorter);
     put_file(dir + "/long.lev", longer);
     put_file(dir + "/huge.lev", std::vector<uint8_t>(1 << 20, 0));
-    const char *cases[] = {"/folder.lev", "/empty.lev", "/short.lev", "/long.lev", "/huge.lev", "/missing.lev", ""};
-    for (const char *name : cases) {
+    // A named pipe: a reader that waited for it would hang the game.
+    ASSERT_EQ(mkfifo((dir + "/pipe.lev").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", (dir + "/zero.lev").c_str()), 0);
+    put_file(dir + "/locked.lev", good);
+    chmod((dir + "/locked.lev").c_str(), 0);
+    std::vector<std::string> cases = {"/folder.lev", "/empty.lev", "/short.lev", "/long.lev", "/huge.lev",
+                                      "/missing.lev", "/pipe.lev", "/zero.lev", ""};
+    if (geteuid() != 0) // root reads any file
+        cases.push_back("/locked.lev");
+    for (const std::string &name : cases) {
         SCOPED_TRACE(name);
-        std::string path = *name ? dir + name : "";
+        std::string path = name.empty() ? "" : dir + name;
         LevelRecord r;
         std::memset(&r, 0x5A, sizeof r);
         LevelRecord before = r;

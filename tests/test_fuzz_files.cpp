@@ -199,6 +199,12 @@ TEST(FuzzFiles, LevelFilesLoadIntoTheEditorSafely)
         LevelRecord played;
         ASSERT_EQ(level_load_from_editor(&played), counted);
         ASSERT_NE(std::memchr(played.title, 0, sizeof played.title), nullptr);
+        // Its title in the banner of a test game, whatever bytes it holds.
+        if (i % 4 == 0) {
+            game.kind = GAME_EDITOR_TEST;
+            game.record = played;
+            draw_level_intro();
+        }
     }
     EXPECT_GT(accepted, 1000);
     gfx_stop();
