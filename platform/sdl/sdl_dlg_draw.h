@@ -37,3 +37,7 @@ void dlgdraw_end_frame(SDL_Renderer *r);
 void dlgdraw_shutdown();
 // The picture rectangle letter-boxed into an output of that size.
 SDL_Rect dlgdraw_letterbox(int output_w, int output_h);
+
+// Makes the headless backend's screenshots show the open dialogs drawn as
+// in the window (sdl_dlg_offscreen.cpp).
+void dlgdraw_install_headless_painter();
