@@ -82,6 +82,39 @@ dialog key ESC
 EOF
 check "language after a restart" "$bin" --config "$work/cfg" "$work/lang2.txt"
 
+# A screenshot with the dialog open shows it drawn, in the sand colour of
+# palette entry 7, in the middle of the picture (where the build can draw it).
+cat > "$work/shot.txt" <<EOF
+$open_settings
+shot $work/dialog.png
+dialog press cancel
+shot $work/menu.png
+EOF
+check "screenshot" "$bin" --config "$work/cfg3" "$work/shot.txt"
+/usr/bin/python3 - "$work/dialog.png" "$work/menu.png" <<'EOF' || fail=1
+import struct, sys, zlib
+def centre(path):
+    data = open(path, "rb").read()
+    w, h, depth, kind = struct.unpack(">IIBB", data[16:26])
+    idat, pos, plte = b"", 8, None
+    while pos < len(data):
+        n, t = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if t == b"IDAT": idat += body
+        if t == b"PLTE": plte = body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    bpp = 3 if kind == 2 else 1
+    row = raw[(h // 2) * (w * bpp + 1) + 1:][:w * bpp]
+    px = row[(w // 2) * bpp:(w // 2) * bpp + bpp]
+    return kind, tuple(px) if kind == 2 else tuple(plte[3 * px[0]:3 * px[0] + 3])
+kind, px = centre(sys.argv[1])
+if kind == 2 and px != (216, 216, 102):
+    sys.exit(f"FAIL: the dialog screenshot's centre is {px}, not the dialog's colour")
+if kind == 2 and centre(sys.argv[2])[0] != 3:
+    sys.exit("FAIL: the screenshot after the dialog closed is not the plain front buffer")
+EOF
+
 # A dialog left open when the script ends: the run fails and names it.
 printf '%s\n' "$open_settings" > "$work/open.txt"
 "$bin" --config "$work/cfg2" "$work/open.txt" > /dev/null 2> "$work/open.err"
