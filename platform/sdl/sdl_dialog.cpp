@@ -107,6 +107,23 @@ void dialog_key(DlgOpenDialog *d, const SDL_KeyboardEvent &k)
         {SDLK_SPACE, DLGK_SPACE},   {SDLK_UP, DLGK_UP},         {SDLK_DOWN, DLGK_DOWN},      {SDLK_LEFT, DLGK_LEFT},
         {SDLK_RIGHT, DLGK_RIGHT},   {SDLK_BACKSPACE, DLGK_BACKSPACE}, {SDLK_PAGEUP, DLGK_PAGE_UP}, {SDLK_PAGEDOWN, DLGK_PAGE_DOWN},
     };
+    // A focused text view scrolls with the arrows and the page keys.
+    if (d->focus >= 0 && d->ctls[size_t(d->focus)].def->kind == DLG_TEXTVIEW) {
+        const void *view = &d->ctls[size_t(d->focus)];
+        float page = float(d->ctls[size_t(d->focus)].def->h) / 8.0f;
+        switch (k.keysym.sym) {
+        case SDLK_UP:
+            return dlgdraw_scroll(view, -1);
+        case SDLK_DOWN:
+            return dlgdraw_scroll(view, 1);
+        case SDLK_PAGEUP:
+            return dlgdraw_scroll(view, -page);
+        case SDLK_PAGEDOWN:
+            return dlgdraw_scroll(view, page);
+        default:
+            break;
+        }
+    }
     for (const auto &m : keys)
         if (k.keysym.sym == m.sym) {
             if (m.key == DLGK_SPACE && d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER))

@@ -24,7 +24,8 @@ struct DlgDraw {
     ImFont *font = nullptr;
     SDL_Rect picture = {0, 0, 800, 600};
     float scale = 1; // window pixels per picture pixel
-    std::map<const void *, float> scroll; // text views' scroll positions
+    // Text views' scroll positions: wanted (keys) and last seen (the wheel).
+    std::map<const void *, std::pair<float, float>> scroll;
 };
 
 DlgDraw dd;
@@ -115,7 +116,7 @@ void draw_caption(ImDrawList *dl, ImVec2 p, const std::string &latin1, ImU32 col
     std::string letter = dlgc_to_utf8(std::string(1, amp[1]));
     float x0 = p.x + ImGui::CalcTextSize(before.c_str()).x;
     float x1 = x0 + ImGui::CalcTextSize(letter.c_str()).x;
-    float y = p.y + ImGui::GetFontSize();
+    float y = p.y + ImGui::GetFontSize() - std::max(1.0f, dd.scale);
     dl->AddLine(ImVec2(x0, y), ImVec2(x1, y), col, std::max(1.0f, dd.scale));
 }
 
@@ -278,10 +279,14 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
         ImGui::SetCursorScreenPos(a);
         ImGui::PushID(index + 10000);
         ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::ColorConvertU32ToFloat4(rgb(255, 252, 240)));
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(3 * dd.scale, 2 * dd.scale));
         ImGui::BeginChild("view", ImVec2(b.x - a.x, b.y - a.y), true, ImGuiWindowFlags_AlwaysVerticalScrollbar);
-        float &s = dd.scroll[&c];
-        if (focused)
-            ImGui::SetScrollY(s);
+        std::pair<float, float> &s = dd.scroll[&c];
+        bool moved = s.first != s.second; // a key moved it: applied next frame
+        if (moved) {
+            ImGui::SetScrollY(s.first);
+            s.second = s.first;
+        }
         std::string t;
         for (char ch : c.text)
             if (ch != '\r')
@@ -289,10 +294,12 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
         ImGui::PushTextWrapPos(0);
         ImGui::TextUnformatted(dlgc_to_utf8(t).c_str());
         ImGui::PopTextWrapPos();
-        s = ImGui::GetScrollY();
+        if (!moved)
+            s.first = s.second = ImGui::GetScrollY(); // the wheel, and the range
         if (live && ImGui::IsWindowHovered() && ImGui::IsMouseClicked(0))
             in->focus_id = k.id;
         ImGui::EndChild();
+        ImGui::PopStyleVar();
         ImGui::PopStyleColor();
         ImGui::PopID();
         if (focused)
@@ -474,6 +481,12 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
         return DLGDRAW_CHOOSE;
     }
     return answer;
+}
+
+void dlgdraw_scroll(const void *control, float lines)
+{
+    std::pair<float, float> &s = dd.scroll[control];
+    s.first = std::max(0.0f, s.second + lines * (dd.font_px > 0 ? dd.font_px : DLGDRAW_FONT_PX));
 }
 
 void dlgdraw_end_frame(SDL_Renderer *r)

@@ -33,6 +33,8 @@ enum DlgDrawChooser { DLGDRAW_WAITING, DLGDRAW_CHOOSE, DLGDRAW_CANCEL };
 // Draws the file chooser (over the dialogs); *typed gets the name chosen.
 DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus);
 void dlgdraw_end_frame(SDL_Renderer *r);
+// Scrolls a text view (a DlgCtlState) by lines; the drawing keeps it in range.
+void dlgdraw_scroll(const void *control, float lines);
 // Forgets ImGui's state (at exit, or when the renderer goes).
 void dlgdraw_shutdown();
 // The picture rectangle letter-boxed into an output of that size.
