@@ -28,7 +28,7 @@ struct InterimRow {
 const InterimRow rows[] = {
     {1, 205, 23, 29, 26, 81, -1},  // NEW GAME
     {23, 432, 23, 20, 24, 84, 0},  // SOLITAIRE LEVELS
-    {30, 0, 0, 0, 0, 0, 0},        // SETTINGS (no icon of its own)
+    {7, 0, 0, 0, 0, 0, 0},         // SETTINGS (no icon of its own)
     {9, 261, 50, 29, 21, 81, 1},   // QUIT GAME
 };
 constexpr int ROWS = 4;

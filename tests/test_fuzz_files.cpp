@@ -19,6 +19,7 @@
 #include "../platform/plat_fs.h"
 #include "../platform/plat_res.h"
 #include "../platform/plat_store.h"
+#include "../frontend/frontend.h"
 #include "../platform/plat_vid.h"
 #include "../play/game.h"
 #include "gfx_fixture.h"
@@ -145,7 +146,15 @@ TEST(FuzzFiles, DamagedSettingsFilesReadAsMissingValues)
         reg_query_binary("Password", buf, &n);
         reg_query_dword("Language", &lang);
         reg_close();
+        // The game's own read-back of every value, as at start-up and Load.
+        settings.auto_save_code = true;
+        settings_load();
+        ASSERT_GE(settings.language, 0);
+        ASSERT_LE(settings.language, 3);
+        code_store(false);
     }
+    settings = {0, false, false, false};
+    highest_level = 0;
     std::string cmd = "rm -rf " + dir;
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     hl_reset();

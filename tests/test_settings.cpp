@@ -9,7 +9,10 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include "../frontend/frontend.h"
@@ -422,6 +425,48 @@ TEST_F(Settings, StaleTemporaryFilesGoWhenTheStoreOpens)
     EXPECT_NE(access(stale.c_str(), F_OK), 0);
     EXPECT_EQ(access(live.c_str(), F_OK), 0) << "a running program's file stays";
     EXPECT_EQ(access(other.c_str(), F_OK), 0) << "not one of ours";
+}
+
+TEST_F(Settings, AKillDuringASaveLeavesTheOldFileOrTheNew)
+{
+    fs_make_dirs(cfg.c_str());
+    ASSERT_TRUE(reg_open(true));
+    ASSERT_TRUE(reg_set_dword("Language", 0x100));
+    reg_close();
+    std::string file_path = cfg + "/settings";
+    for (int round = 0; round < 40; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves for ever, each value different, until killed.
+            for (uint32_t v = 0x100 + uint32_t(round) * 1000;; ++v) {
+                if (reg_open(true)) {
+                    reg_set_dword("Language", v);
+                    reg_set_binary("Game", &v, sizeof v);
+                    reg_close();
+                }
+            }
+        }
+        usleep(useconds_t(200 + (round * 397) % 3000));
+        kill(child, SIGKILL);
+        int status;
+        waitpid(child, &status, 0);
+        std::string f = read_file(file_path);
+        SCOPED_TRACE(f);
+        ASSERT_EQ(f.compare(0, 19, "# Sandmere settings"), 0);
+        ASSERT_EQ(f.back(), '\n') << "a torn file";
+        ASSERT_TRUE(reg_open(false)); // also clears the killed writer's temporary file
+        uint32_t v = 0;
+        EXPECT_TRUE(reg_query_dword("Language", &v));
+        reg_close();
+    }
+    int temps = 0;
+    if (DIR *d = opendir(cfg.c_str())) {
+        while (dirent *e = readdir(d))
+            temps += std::strncmp(e->d_name, "settings.tmp", 12) == 0;
+        closedir(d);
+    }
+    EXPECT_EQ(temps, 0) << "temporary files of killed saves stay behind";
 }
 
 TEST_F(Settings, EmptyBinaryValueReadsBackAsEmpty)

@@ -17,7 +17,7 @@ inline constexpr LanguageTexts english_texts = {
         "The already saved password is higher.",
         "Gamepad",
         "Enable gamepad or joystick",
-        "SDL knows most gamepads at once; map any other in@@gamecontrollerdb.txt in ~/.config/Lumenfold/Sandmere",
+        "SDL knows most pads; map others in:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

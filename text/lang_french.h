@@ -18,7 +18,7 @@ inline constexpr LanguageTexts french_texts = {
         "Le mot de passe d\xE9j\xE0 enregistr\xE9 est meilleur.",
         "Manette",
         "Activer la manette ou le joystick",
-        "SDL reconna\xEEt la plupart des manettes ; les autres dans@@gamecontrollerdb.txt de ~/.config/Lumenfold/Sandmere",
+        "SDL en conna\xEEt la plupart ; autres :@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

@@ -18,7 +18,7 @@ inline constexpr LanguageTexts german_texts = {
         "Das bereits gespeicherte Passwort ist h\xF6her.",
         "Gamepad",
         "Gamepad oder Joystick verwenden",
-        "SDL kennt die meisten Gamepads; andere belegen Sie in@@gamecontrollerdb.txt in ~/.config/Lumenfold/Sandmere",
+        "SDL kennt fast alle Pads; andere in:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

@@ -18,7 +18,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "La contrase\xF1" "a ya guardada es m\xE1s alta.",
         "Mando",
         "Activar mando o joystick",
-        "SDL reconoce casi todos los mandos; configure otros en@@gamecontrollerdb.txt en ~/.config/Lumenfold/Sandmere",
+        "SDL conoce casi todos; otros, en:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

@@ -32,6 +32,7 @@ DlgOpenDialog *dlgc_open(const DlgTemplate *t, DlgProc proc);
 int dlgc_close();
 DlgOpenDialog *dlgc_top();
 int dlgc_depth();
+DlgOpenDialog *dlgc_at(int level); // 0: the outermost
 DlgCtlState *dlgc_find(DlgOpenDialog *d, int id);
 
 // Whether a control can take the focus (Tab stops) and be pressed.

@@ -132,6 +132,12 @@ void hl_dialog_describe(std::string &out);
 // Every dialog and chooser shown, "name result" in order; and the ones
 // that were closed because nothing answered them.
 const std::vector<std::string> &hl_dialog_log();
+// The file chooser open now, nullptr if none.
+struct DlgChooser *hl_dialog_chooser();
+// Draws the open dialogs over the front buffer as 800 x 600 RGB for a
+// screenshot; without a painter (or when it fails) a screenshot shows the
+// front buffer alone.
+void hl_set_dialog_painter(bool (*paint)(std::vector<uint8_t> *rgb));
 const std::vector<std::string> &hl_dialog_unanswered();
 
 // --- other services ------------------------------------------------------------

@@ -23,6 +23,7 @@ struct HlDlg {
     bool chooser_answered = false;
     HlDlgAction chooser_answer;
     int box_depth = 0;              // message boxes open now
+    bool (*paint)(std::vector<uint8_t> *rgb) = nullptr;
 };
 
 HlDlg hd;
@@ -216,6 +217,10 @@ const std::vector<std::string> &hl_dialog_log() { return hd.log; }
 const std::vector<std::string> &hl_dialog_unanswered() { return hd.unanswered; }
 
 bool hl_dialog_open() { return dlgc_top() || hd.chooser; }
+DlgChooser *hl_dialog_chooser() { return hd.chooser; }
+void hl_set_dialog_painter(bool (*paint)(std::vector<uint8_t> *rgb)) { hd.paint = paint; }
+
+bool hl_dialog_paint(std::vector<uint8_t> *rgb) { return hl_dialog_open() && hd.paint && hd.paint(rgb); }
 
 bool hl_dialog_apply(const HlDlgAction &a, std::string *error)
 {
@@ -278,8 +283,10 @@ void hl_dialog_describe(std::string &out)
 void hl_dlg_reset()
 {
     bool (*drive)(bool) = hd.drive;
+    bool (*paint)(std::vector<uint8_t> *) = hd.paint;
     hd = HlDlg{};
-    hd.drive = drive; // the harness's hook outlives a reset
+    hd.drive = drive; // the harness's hooks outlive a reset
+    hd.paint = paint;
     dlgc_reset();
     dlgf_forget_last_folder();
 }

@@ -1,9 +1,13 @@
 // The harness's dialog commands: a dialog, message box or file chooser that
 // the program opens waits while the script's next lines answer it.
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include "../../platform/common/dlg_core.h"
+#include "../../app/app.h"
+#include "../../gfx/display.h"
 #include "../../platform/headless/hl.h"
+#include "../../text/catalogue.h"
 #include "script.h"
 
 namespace {
@@ -119,10 +123,61 @@ bool cmd_dialog(const ScriptArgs &a)
     return script_error("dialog press ID | check ID on|off | set ID TEXT | key KEY... | type TEXT | file PATH | file-cancel");
 }
 
+// box system N [STEP] | box TEXT [BUTTONS] [ICON]: a message box of the
+// game shown as the game shows one, answered by the lines after it.
+bool cmd_box(const ScriptArgs &a)
+{
+    static const struct {
+        const char *name;
+        uint32_t flags;
+    } words[] = {
+        {"ok", DLG_OK},          {"okcancel", DLG_OKCANCEL},       {"yesno", DLG_YESNO}, {"yesnocancel", DLG_YESNOCANCEL},
+        {"error", DLG_ICON_ERROR}, {"warning", DLG_ICON_WARNING}, {"question", DLG_ICON_QUESTION},
+    };
+    if (a.size() < 2)
+        return script_error("box system N [STEP] | box TEXT [ok|okcancel|yesno|yesnocancel] [error|warning|question]");
+    std::string text, caption = system_message(0);
+    uint32_t flags = DLG_OK;
+    size_t first_word = 2;
+    if (a[1] == "system" && a.size() >= 3) {
+        long long n, step = -1;
+        if (!script_int(a[2], &n) || n < 1 || n >= SYSTEM_ROWS || (a.size() > 3 && !script_int(a[3], &step)))
+            return script_error("box system N [STEP]: N is 1..%d", SYSTEM_ROWS - 1);
+        std::string m = system_message(int(n));
+        if (step >= 0) {
+            std::vector<char> buf(m.begin(), m.end());
+            buf.push_back(0);
+            app_format_error_code(buf.data(), int(step));
+            m = buf.data();
+        }
+        text = m;
+        first_word = a.size(); // as at start-up: OK alone
+    } else {
+        text = dlgc_from_utf8(a[1]);
+    }
+    for (size_t i = first_word; i < a.size(); ++i) {
+        bool known = false;
+        for (const auto &w : words)
+            if (a[i] == w.name) {
+                flags |= w.flags;
+                known = true;
+            }
+        if (!known)
+            return script_error("unknown box word '%s'", a[i].c_str());
+    }
+    display_begin_dialog();
+    int r = dlg_message_box(text.c_str(), caption.c_str(), flags);
+    display_end_dialog();
+    std::printf("box %d\n", r);
+    std::fflush(stdout);
+    return true;
+}
+
 void dump_dialog(std::string &out) { hl_dialog_describe(out); }
 
 const ScriptCommand dialog_commands[] = {
     {"dialog", "dialog press|check|set|key|type|file|file-cancel ...  answer the open dialog or file chooser", cmd_dialog},
+    {"box", "box system N [STEP] | box TEXT [BUTTONS] [ICON]  show a message box of the game", cmd_box},
     {nullptr, nullptr, nullptr},
 };
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,6 +18,9 @@
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_win.h"
 #include "script.h"
+#ifdef SANDMERE_DIALOG_PICTURES
+#include "../../platform/sdl/sdl_dlg_draw.h"
+#endif
 
 namespace {
 
@@ -34,8 +38,7 @@ struct ScriptState {
     bool expect_failed = false;
     std::istream *in = nullptr;
     bool failed = false;         // a line inside a dialog failed
-    std::string peeked;          // a line read ahead while a dialog waits
-    bool has_peeked = false;
+    std::deque<std::pair<std::string, int>> peeked; // lines read ahead while a dialog waits, with their numbers
 };
 
 ScriptState &st()
@@ -90,9 +93,10 @@ void usage()
 
 bool next_line(std::string *line)
 {
-    if (st().has_peeked) {
-        *line = st().peeked;
-        st().has_peeked = false;
+    if (!st().peeked.empty()) {
+        *line = st().peeked.front().first;
+        st().line = st().peeked.front().second;
+        st().peeked.pop_front();
         return true;
     }
     if (!std::getline(*st().in, *line))
@@ -140,11 +144,49 @@ bool dialog_command(const ScriptArgs &a, bool for_box)
     return false;
 }
 
+// Looks ahead without running anything: whether a message box is answered
+// by the script, that is, whether a dialog command for it comes before any
+// command that cannot run while a dialog is open.
+bool box_answered_ahead()
+{
+    static const char *const passive[] = {"shot", "dump", "expect", "echo"};
+    std::vector<std::pair<std::string, int>> read;
+    bool answered = false;
+    for (size_t i = 0;; ++i) {
+        std::string line;
+        int number;
+        if (i < st().peeked.size()) {
+            line = st().peeked[i].first;
+            number = st().peeked[i].second;
+        } else {
+            if (!std::getline(*st().in, line))
+                break;
+            number = ++st().line;
+            st().peeked.push_back({line, number});
+        }
+        ScriptArgs args;
+        if (!split(line, &args))
+            break;
+        if (args.empty())
+            continue;
+        bool skip = false;
+        for (const char *p : passive)
+            skip = skip || args[0] == p;
+        if (skip)
+            continue;
+        answered = dialog_command(args, true);
+        break;
+    }
+    return answered;
+}
+
 // The headless backend asks for the next line while a dialog is open.
 bool drive_dialog(bool peek)
 {
     if (!st().in || st().failed || !st().running)
         return false;
+    if (peek)
+        return box_answered_ahead();
     std::string line;
     ScriptArgs args;
     for (;;) {
@@ -157,15 +199,12 @@ bool drive_dialog(bool peek)
         if (!args.empty())
             break;
     }
-    if (peek || !dialog_command(args, false)) {
-        // Not for the dialog: keep the line for the script to go on with.
-        st().peeked = line;
-        st().has_peeked = true;
-        if (!peek) {
-            script_error("'%s' cannot run while a dialog is open", args[0].c_str());
-            st().failed = true;
-        }
-        return peek && dialog_command(args, true);
+    if (!dialog_command(args, false)) {
+        // Not for the dialog: keep the line, and fail the run.
+        st().peeked.push_front({line, st().line});
+        script_error("'%s' cannot run while a dialog is open", args[0].c_str());
+        st().failed = true;
+        return false;
     }
     if (!run_line(args)) {
         st().failed = true;
@@ -296,6 +335,9 @@ int main(int argc, char **argv)
 
     hl_reset();
     hl_set_dialog_driver(drive_dialog);
+#ifdef SANDMERE_DIALOG_PICTURES
+    dlgdraw_install_headless_painter(); // screenshots show open dialogs
+#endif
     if (config)
         hl_set_config_dir(config);
     if (calendar >= 0)
