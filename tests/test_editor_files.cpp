@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include "editor_fixture.h"
@@ -509,6 +510,37 @@ TEST_F(EditorStartup, AMissingHelpTextStopsTheStartWithPartTwo)
         EXPECT_NE(text.find("Program parts initialisation failed!"), std::string::npos) << text;
         EXPECT_NE(text.find("Error #002."), std::string::npos) << text;
         TearDown();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorSaves, AKillDuringASaveLeavesAWholeLevelFile)
+{
+    std::string dir = editor_temp_dir(), path = dir + "/killed.lev";
+    LevelRecord a = sample_level(), b = sample_level();
+    b.cells[cell_index(12, 6)] = TILE_WALL;
+    std::strcpy(b.title, "OTHER");
+    ASSERT_TRUE(editor_write_level_file(path.c_str(), a));
+    const std::vector<uint8_t> bytes_a = bytes_of(a), bytes_b = bytes_of(b);
+    for (int round = 0; round < 30; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves one level and then the other, until killed.
+            for (int i = 0;; ++i)
+                editor_write_level_file(path.c_str(), i % 2 ? a : b);
+        }
+        usleep(useconds_t(300 + (round * 577) % 4000));
+        kill(child, SIGKILL);
+        int status;
+        waitpid(child, &status, 0);
+        std::vector<uint8_t> now = file_bytes(path);
+        ASSERT_TRUE(now == bytes_a || now == bytes_b) << "round " << round << ": " << now.size() << " bytes";
+        LevelRecord back;
+        ASSERT_TRUE(editor_read_level_file(path.c_str(), &back));
     }
 }
 
