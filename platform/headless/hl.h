@@ -134,6 +134,7 @@ void hl_dialog_describe(std::string &out);
 const std::vector<std::string> &hl_dialog_log();
 // The file chooser open now, nullptr if none.
 struct DlgChooser *hl_dialog_chooser();
+int hl_dialog_chooser_depth(); // the dialogs open under it
 // Draws the open dialogs over the front buffer as 800 x 600 RGB for a
 // screenshot; without a painter (or when it fails) a screenshot shows the
 // front buffer alone.

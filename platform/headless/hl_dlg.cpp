@@ -20,6 +20,7 @@ struct HlDlg {
     bool (*drive)(bool peek) = nullptr;
     std::vector<std::string> log, unanswered;
     DlgChooser *chooser = nullptr;  // the file chooser open now
+    int chooser_depth = 0;          // the dialogs open under it
     bool chooser_answered = false;
     HlDlgAction chooser_answer;
     int box_depth = 0;              // message boxes open now
@@ -119,7 +120,9 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
     DlgChooser ch;
     dlgf_begin(&ch, save, path, filter, default_ext, caption);
     DlgChooser *outer = hd.chooser;
+    int outer_depth = hd.chooser_depth;
     hd.chooser = &ch;
+    hd.chooser_depth = dlgc_depth();
     const char *name = save ? "file-save" : "file-open";
     bool chosen = false;
     for (;;) {
@@ -151,6 +154,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         }
     }
     hd.chooser = outer;
+    hd.chooser_depth = outer_depth;
     hd.log.push_back(std::string(name) + " " + (chosen ? path : "cancel"));
     return chosen;
 }
@@ -218,6 +222,7 @@ const std::vector<std::string> &hl_dialog_unanswered() { return hd.unanswered; }
 
 bool hl_dialog_open() { return dlgc_top() || hd.chooser; }
 DlgChooser *hl_dialog_chooser() { return hd.chooser; }
+int hl_dialog_chooser_depth() { return hd.chooser_depth; }
 void hl_set_dialog_painter(bool (*paint)(std::vector<uint8_t> *rgb)) { hd.paint = paint; }
 
 bool hl_dialog_paint(std::vector<uint8_t> *rgb) { return hl_dialog_open() && hd.paint && hd.paint(rgb); }

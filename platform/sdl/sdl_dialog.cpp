@@ -21,6 +21,9 @@ struct SdlDlg {
     bool platform_ready = false; // ImGui's SDL platform backend
     bool quit_pending = false;   // a quit came while a dialog was open
     int loops = 0;               // modal loops running (nested)
+    DlgChooser *chooser = nullptr; // the file chooser open now
+    int chooser_depth = 0;         // the dialogs open under it
+    bool chooser_focus = false;    // its name field takes the focus
 };
 
 SdlDlg sdlg;
@@ -250,7 +253,9 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
             break;
         }
         last = now;
-        DlgDrawInput in = dlgdraw_dialogs(vid_internal_palette());
+        std::string typed;
+        DlgDrawChooser answer;
+        DlgDrawInput in = dlgdraw_all(vid_internal_palette(), sdlg.chooser, sdlg.chooser_depth, &typed, &answer, false);
         frame_end();
         drawn = true;
         apply_mouse(d, in);
@@ -297,6 +302,10 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         return false;
     DlgChooser ch;
     dlgf_begin(&ch, save, path, filter, default_ext, caption);
+    DlgChooser *outer = sdlg.chooser;
+    int outer_depth = sdlg.chooser_depth;
+    sdlg.chooser = &ch;
+    sdlg.chooser_depth = dlgc_depth();
     loop_begin();
     bool chosen = false, done = false, focus = true;
     Uint64 last = SDL_GetTicks64();
@@ -308,9 +317,9 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         last = now;
         io = &ImGui::GetIO();
         io->ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
-        dlgdraw_dialogs(vid_internal_palette()); // the dialog it was opened from, still
         std::string typed;
-        DlgDrawChooser a = dlgdraw_chooser(&ch, vid_internal_palette(), &typed, focus);
+        DlgDrawChooser a;
+        dlgdraw_all(vid_internal_palette(), &ch, sdlg.chooser_depth, &typed, &a, focus);
         focus = false;
         frame_end();
         if (a == DLGDRAW_CANCEL) {
@@ -349,6 +358,8 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
     }
     if (io)
         io->ConfigFlags &= ~(ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad);
+    sdlg.chooser = outer;
+    sdlg.chooser_depth = outer_depth;
     loop_end();
     return chosen;
 }

@@ -364,12 +364,12 @@ bool dlgdraw_begin_frame(SDL_Renderer *r, const SDL_Rect &picture, int ow, int o
     return true;
 }
 
-DlgDrawInput dlgdraw_dialogs(const VidColour *palette)
+DlgDrawInput dlgdraw_dialogs(const VidColour *palette, int from, int to, bool to_front)
 {
     DlgDrawInput in = {0, 0, 0, 0};
     VidColour bg = palette ? palette[7] : VidColour{216, 216, 102, 0};
     int depth = dlgc_depth();
-    for (int level = 0; level < depth; ++level) {
+    for (int level = std::max(0, from); level < depth && level < to; ++level) {
         DlgOpenDialog *d = dlgc_at(level);
         bool live = level == depth - 1;
         ImVec2 a, b;
@@ -379,10 +379,11 @@ DlgDrawInput dlgdraw_dialogs(const VidColour *palette)
         std::snprintf(name, sizeof name, "##dialog%d", level);
         ImGui::SetNextWindowPos(a);
         ImGui::SetNextWindowSize(ImVec2(b.x - a.x, b.y - a.y));
+        if (to_front)
+            ImGui::SetNextWindowFocus(); // above the chooser it was opened from
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
         ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
-        ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                                        ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
+        ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
                                         (live ? 0 : ImGuiWindowFlags_NoInputs));
         ImDrawList *dl = ImGui::GetWindowDrawList();
         draw_window_frame(dl, a, b, bg, d->caption);
@@ -395,7 +396,7 @@ DlgDrawInput dlgdraw_dialogs(const VidColour *palette)
     return in;
 }
 
-DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus)
+DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus, bool live)
 {
     VidColour bg = palette ? palette[7] : VidColour{216, 216, 102, 0};
     DlgDrawChooser answer = DLGDRAW_WAITING;
@@ -412,7 +413,8 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     ImGui::PushStyleColor(ImGuiCol_Header, ImGui::ColorConvertU32ToFloat4(rgb(46, 58, 112, 200)));
     ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImGui::ColorConvertU32ToFloat4(rgb(46, 58, 112, 120)));
     ImGui::PushStyleColor(ImGuiCol_PopupBg, ImGui::ColorConvertU32ToFloat4(shade(bg, 1.0f)));
-    ImGui::Begin("##chooser", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::Begin("##chooser", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                           (live ? 0 : ImGuiWindowFlags_NoInputs));
     ImDrawList *dl = ImGui::GetWindowDrawList();
     draw_window_frame(dl, a, b, bg, ch->caption.empty() ? dlgc_plain(dlgc_word(ch->save ? DLGW_SAVE : DLGW_OPEN)) : ch->caption);
     float pad = 8 * dd.scale;
@@ -429,7 +431,10 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
             bool selected = !e.folder && e.name == ch->name;
             ImGui::PushID(int(i));
             if (ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
-                if (e.folder || ImGui::IsMouseDoubleClicked(0))
+                // A folder opens at once; a file is chosen by a double
+                // click, or by Enter or a gamepad's A (no mouse button then).
+                bool by_mouse = ImGui::IsMouseReleased(0) || ImGui::IsMouseClicked(0);
+                if (e.folder || ImGui::IsMouseDoubleClicked(0) || !by_mouse)
                     chosen_entry = e.name;
                 else
                     ch->name = e.name;
@@ -481,6 +486,21 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
         return DLGDRAW_CHOOSE;
     }
     return answer;
+}
+
+DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed, DlgDrawChooser *answer, bool take_focus)
+{
+    *answer = DLGDRAW_WAITING;
+    if (!chooser)
+        return dlgdraw_dialogs(palette, 0, dlgc_depth());
+    // The dialogs the chooser was opened from, the chooser, then the boxes
+    // it opened itself (the overwrite question) above it.
+    dlgdraw_dialogs(palette, 0, chooser_depth);
+    bool live = dlgc_depth() <= chooser_depth;
+    *answer = dlgdraw_chooser(chooser, palette, typed, take_focus && live, live);
+    if (!live)
+        *answer = DLGDRAW_WAITING;
+    return dlgdraw_dialogs(palette, chooser_depth, dlgc_depth(), true);
 }
 
 void dlgdraw_scroll(const void *control, float lines)

@@ -26,12 +26,17 @@ struct DlgDrawInput {
     int spin_id;       // a spin control's arrow: the spin's id
     int spin_delta;    // +1 up, -1 down
 };
-// Draws every open dialog; only the innermost one takes the mouse.
-DlgDrawInput dlgdraw_dialogs(const VidColour *palette);
+// Draws the open dialogs of levels from..to-1 (0 the outermost); only the
+// innermost open dialog takes the mouse.
+DlgDrawInput dlgdraw_dialogs(const VidColour *palette, int from, int to, bool to_front = false);
 // The chooser's answer in this frame.
 enum DlgDrawChooser { DLGDRAW_WAITING, DLGDRAW_CHOOSE, DLGDRAW_CANCEL };
 // Draws the file chooser (over the dialogs); *typed gets the name chosen.
-DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus);
+DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus, bool live);
+// Everything open: the dialogs, and a chooser opened over the first
+// chooser_depth of them with any dialog it opened above it.  The innermost
+// takes the mouse; *answer is the chooser's when it is the innermost.
+DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed, DlgDrawChooser *answer, bool take_focus);
 void dlgdraw_end_frame(SDL_Renderer *r);
 // Scrolls a text view (a DlgCtlState) by lines; the drawing keeps it in range.
 void dlgdraw_scroll(const void *control, float lines);

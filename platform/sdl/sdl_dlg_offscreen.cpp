@@ -56,11 +56,9 @@ bool paint(std::vector<uint8_t> *rgb)
         SDL_RenderCopy(off.renderer, off.picture, nullptr, nullptr);
         if (!dlgdraw_begin_frame(off.renderer, whole, 800, 600, 1.0f / 60))
             return false;
-        dlgdraw_dialogs(pal);
-        if (DlgChooser *ch = hl_dialog_chooser()) {
-            std::string typed;
-            dlgdraw_chooser(ch, pal, &typed, false);
-        }
+        std::string typed;
+        DlgDrawChooser answer;
+        dlgdraw_all(pal, hl_dialog_chooser(), hl_dialog_chooser_depth(), &typed, &answer, false);
         dlgdraw_end_frame(off.renderer);
     }
     SDL_RenderPresent(off.renderer);
