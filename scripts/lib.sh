@@ -5,7 +5,7 @@ SANDMERE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The packages the build needs.
 SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev
-    libimgui-dev zlib1g-dev fonts-dejavu-core)
+    libimgui-dev libstb-dev zlib1g-dev fonts-dejavu-core)
 SANDMERE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps
     desktop-file-utils xfonts-base dpkg-dev file x11-utils)
 # What an installed game needs beyond the build: the fonts SDL's own message

@@ -13,6 +13,19 @@ namespace {
 
 using PlayEnd = PlayTest;
 
+// Where the game went when it ended: a screen mode by name (the editor, or
+// the external-level loader waiting to open its chooser), or a recorded
+// call of a screen that only records.
+bool left_to(const char *want)
+{
+    if (std::string(want).rfind("MODE_", 0) != 0)
+        return test_recorded(want) == 1;
+    const char *now = app_mode_name(screen_mode);
+    if (!now || std::string(now) != want)
+        return false;
+    return screen_mode != MODE_EXTERNAL_LOAD || win_timer_running(TIMER_EXTERNAL_LOAD);
+}
+
 // Removes the last pair of one_pair() with pointer p; the level ends with
 // this much time, owls and curses left (the clock is stopped first).
 void finish_with(int p, int32_t time_left, int32_t owls, int32_t curses)
@@ -190,7 +203,7 @@ TEST_F(PlayEnd, ContinueAfterTheCount)
         int32_t kind, mode, players;
         const char *want_call; // nullptr: the next level's banner
     } cases[] = {
-        {"external single", GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,"},
+        {"external single", GAME_EXTERNAL, PLAY_SINGLE, 1, "MODE_EXTERNAL_LOAD"},
         {"external relay", GAME_EXTERNAL, PLAY_RELAY, 3, "results_enter(3,"},
         {"external battle", GAME_EXTERNAL, PLAY_BATTLE, 2, "results_enter(2,"},
         {"campaign", GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr},
@@ -208,7 +221,7 @@ TEST_F(PlayEnd, ContinueAfterTheCount)
         count_lines();
         play_click();
         if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1);
+            EXPECT_TRUE(left_to(c.want_call));
         } else {
             EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO);
             EXPECT_EQ(game.level_number, 2);
@@ -397,12 +410,12 @@ TEST_F(PlayEnd, YesToTheEndQuestionLeavesTheGame)
 {
     const struct {
         int32_t kind, mode, players;
-        const char *want_call; // nullptr: the main menu
+        const char *want_call;
     } cases[] = {
-        {GAME_EDITOR_TEST, PLAY_SINGLE, 1, "editor_return()"},
-        {GAME_EXTERNAL, PLAY_RELAY, 2, "external_level_begin(203,2,31,31,31,31,0)"},
-        {GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr},
-        {GAME_SOLITAIRE, PLAY_BATTLE, 2, nullptr},
+        {GAME_EDITOR_TEST, PLAY_SINGLE, 1, "MODE_EDITOR"},
+        {GAME_EXTERNAL, PLAY_RELAY, 2, "MODE_EXTERNAL_LOAD"},
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "MODE_MAIN_MENU"},
+        {GAME_SOLITAIRE, PLAY_BATTLE, 2, "MODE_MAIN_MENU"},
     };
     for (const auto &c : cases) {
         test_reset();
@@ -410,11 +423,7 @@ TEST_F(PlayEnd, YesToTheEndQuestionLeavesTheGame)
         play_start_playing(c.kind, c.mode, c.players, three_pairs());
         play_ask_end();
         play_key('Y');
-        if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
-        } else {
-            EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.kind;
-        }
+        EXPECT_TRUE(left_to(c.want_call)) << c.want_call;
         EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
         EXPECT_FALSE(win_timer_running(TIMER_LEVEL_INTRO));
     }
@@ -463,12 +472,12 @@ TEST_F(PlayEnd, GameOverWaysOut)
 {
     const struct {
         int32_t kind, mode, players;
-        const char *want_call; // nullptr: the main menu
+        const char *want_call;
         bool scores;
     } cases[] = {
-        {GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr, true},
-        {GAME_SOLITAIRE, PLAY_SINGLE, 1, nullptr, false},
-        {GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,", false},
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "MODE_MAIN_MENU", true},
+        {GAME_SOLITAIRE, PLAY_SINGLE, 1, "MODE_MAIN_MENU", false},
+        {GAME_EXTERNAL, PLAY_SINGLE, 1, "MODE_EXTERNAL_LOAD", false},
         {GAME_CAMPAIGN, PLAY_BATTLE, 2, "results_enter(2,0,0)", false},
     };
     for (const auto &c : cases) {
@@ -478,12 +487,8 @@ TEST_F(PlayEnd, GameOverWaysOut)
         lose_last_life();
         test_run(2000);
         play_click();
-        if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
-        } else {
-            EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.kind;
-        }
-        EXPECT_EQ(test_recorded("scores_enter("), c.scores ? 1 : 0) << c.kind;
+        EXPECT_TRUE(left_to(c.want_call)) << c.want_call;
+        EXPECT_EQ(test_recorded("scores_enter("), c.scores ? 1 : 0) << c.want_call;
     }
 }
 

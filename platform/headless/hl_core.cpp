@@ -60,6 +60,7 @@ struct HlState {
     HlPad pads[2] = {};
     int64_t calendar = 1700000000;
     std::string config_dir;
+    bool default_config_dir = false;
     int fail_step = -1;
     int oom_w = 0, oom_h = 0;
     int fail_w = 0, fail_h = 0;
@@ -198,6 +199,8 @@ int64_t be_calendar_time() { return hl.calendar; }
 
 const char *be_config_dir()
 {
+    if (hl.default_config_dir)
+        return nullptr;
     if (hl.config_dir.empty()) {
         // Never the player's own settings: without a private folder the
         // store's writes fail instead.
@@ -426,6 +429,8 @@ void hl_activate(bool active)
 bool hl_active() { return hl.active; }
 void hl_set_calendar(int64_t seconds) { hl.calendar = seconds; }
 
+void hl_use_default_config_dir(bool on) { hl.default_config_dir = on; }
+
 void hl_set_config_dir(const char *dir)
 {
     hl.config_dir = dir ? dir : "";
@@ -474,5 +479,5 @@ void hl_reset()
     res_internal_reset();
     hl_core_reset();
     hl_sound_reset();
-    hl_misc_reset();
+    hl_dlg_reset();
 }

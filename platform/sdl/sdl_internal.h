@@ -103,3 +103,11 @@ uint64_t sdl_joy_next_poll();
 // --- single instance (sdl_window.cpp) ----------------------------------------------------
 // True when another copy asked us to come to the front.
 bool sdl_instance_poll();
+
+// --- dialogs over the game's picture (sdl_dialog_frame.cpp) ----------------------------
+// Draws the frozen last frame letter-boxed and gives the renderer to draw
+// the dialog on; picture: the frame's rectangle in window pixels.
+SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture);
+void sdl_video_dialog_present();
+// The game presents again; its next frame is shown whole.
+void sdl_video_dialog_end();

@@ -88,7 +88,7 @@ void sdl_joy_open_all()
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         return;
     // A player's own mappings, for a controller SDL does not know yet.
-    if (const char *dir = fs_config_dir()) {
+    if (const char *dir = fs_config_dir(); dir && *dir) {
         char path[1024];
         std::string text;
         if (std::snprintf(path, sizeof path, "%s/gamecontrollerdb.txt", dir) < int(sizeof path) &&

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include "../../app/app.h"
+#include "../../platform/common/dlg_core.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_keys.h"
 #include "../../platform/plat_win.h"
@@ -51,6 +52,13 @@ bool cmd_key(const ScriptArgs &a)
 {
     if (!want(a, 1, 16))
         return false;
+    if (hl_dialog_open()) {
+        // The dialog has the keyboard while it is open.
+        for (size_t i = 1; i < a.size(); ++i)
+            if (!script_dialog_key(a[i]))
+                return false;
+        return true;
+    }
     for (size_t i = 1; i < a.size(); ++i) {
         int vk;
         if (!key_of(a[i], &vk))
@@ -101,6 +109,12 @@ bool cmd_type(const ScriptArgs &a)
 {
     if (!want(a, 1, 1))
         return false;
+    if (hl_dialog_open()) {
+        std::string error;
+        if (!hl_dialog_apply(HlDlgAction{HLD_TYPE, 0, dlgc_from_utf8(a[1]), false, 0, 0, false, false}, &error))
+            return script_error("%s", error.c_str());
+        return true;
+    }
     for (char c : a[1]) {
         int vk = c == ' ' ? VK_SPACE : vk_from_name(std::string(1, c).c_str());
         if (!vk)
