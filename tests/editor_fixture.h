@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include "../app/app.h"
 #include "../editor/editor.h"
+#include "../frontend/menu.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_keys.h"
@@ -87,6 +88,10 @@ inline bool editor_counts_match_board()
             ++fresh[c];
     return std::memcmp(fresh + 1, editor.tile_counts + 1, 80 * sizeof(int32_t)) == 0;
 }
+
+// Where leaving the editor or the external loader must end: the main
+// menu's first page, as a player sees it after the editor.
+inline bool editor_back_on_main_menu() { return screen_mode == MODE_MAIN_MENU && menu.page == PAGE_MAIN; }
 
 // A fresh folder under /tmp; all of them go when the tests end.
 inline std::string editor_temp_dir()

@@ -482,7 +482,7 @@ TEST_F(EditorBoard, QuittingRightAfterEnteringAsksNothing)
     frontend_clear_recorded();
     editor_press(VK_ESCAPE);
     EXPECT_TRUE(hl_message_boxes().empty());
-    EXPECT_EQ(test_recorded("menu_enter"), 1);
+    EXPECT_TRUE(editor_back_on_main_menu());
 }
 
 TEST_F(EditorBoard, ReturningFromATestKeepsTheLevelAndItsFlags)

@@ -282,7 +282,7 @@ TEST_F(EditorDialog, QuitAndNewAskFirst)
     hl_queue_answer(DLG_ID_NO);
     q_press(ID_QUIT);
     open_with_key();
-    EXPECT_EQ(test_recorded("menu_enter"), 1);
+    EXPECT_TRUE(editor_back_on_main_menu());
 }
 
 TEST_F(EditorDialog, HelpOpensTheHelpWindowInTheLanguage)
@@ -494,7 +494,7 @@ TEST_F(EditorDialog, ExternalLevelsFromTheChooser)
     q_file_cancel();
     external_level_begin(PLAY_SINGLE, 1, controls, false);
     test_run(250);
-    EXPECT_EQ(test_recorded("menu_enter"), 1);
+    EXPECT_TRUE(editor_back_on_main_menu());
     EXPECT_EQ(editor.external_name[0], 0);
     EXPECT_EQ(last_dialog(), "file-open cancel");
 

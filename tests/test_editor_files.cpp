@@ -315,7 +315,8 @@ TEST_F(EditorFiles, UnsavedChangesAreAskedAboutBeforeTheyGo)
         EXPECT_EQ(hl_message_boxes()[0].text, "Save changes to 'UNTITLED' ?");
         EXPECT_EQ(hl_message_boxes()[0].caption, "Level Editor");
         EXPECT_EQ(hl_message_boxes()[0].flags, DLG_YESNOCANCEL | DLG_ICON_WARNING);
-        EXPECT_EQ(test_recorded("menu_enter"), c.left ? 1 : 0);
+        EXPECT_EQ(editor_back_on_main_menu(), c.left);
+        EXPECT_EQ(screen_mode, c.left ? MODE_MAIN_MENU : MODE_EDITOR);
         EXPECT_EQ(editor_cell(2, 2), 1); // nothing drawn is lost by asking
     }
 }
@@ -445,7 +446,7 @@ TEST_F(EditorFiles, TheExternalLoaderSaysWhenAFileWillNotOpen)
         EXPECT_EQ(hl_message_boxes()[0].text, "File open failed.");
         EXPECT_EQ(hl_message_boxes()[0].caption, "Play External Level");
         EXPECT_EQ(hl_message_boxes()[0].flags, DLG_OK | DLG_ICON_ERROR);
-        EXPECT_EQ(test_recorded("menu_enter"), 1);
+        EXPECT_TRUE(editor_back_on_main_menu());
         EXPECT_EQ(std::memcmp(&before, &editor.level, sizeof before), 0);
     }
 }

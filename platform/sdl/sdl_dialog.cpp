@@ -69,7 +69,9 @@ int system_box(const char *text, const char *caption, uint32_t flags)
     return pressed;
 }
 
-bool window_ready() { return sdl_win.window && sdl_win.renderer; }
+// Before the window can draw a dialog, SDL's own box stands in for a
+// message box, and dialogs and choosers cannot open.
+bool window_ready() { return sdl_win.window && sdl_video_dialog_ready(); }
 
 bool platform_frame()
 {

@@ -4,7 +4,9 @@
 // game's frames go into, made the first time a dialog asks for it.
 #include "sdl_internal.h"
 
-SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture)
+namespace {
+
+SDL_Renderer *dialog_renderer()
 {
     if (!sdl_video_ready())
         return nullptr;
@@ -18,13 +20,23 @@ SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture)
         if (index < 0)
             return nullptr;
         sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, index, SDL_RENDERER_SOFTWARE);
-        if (!sdl_win.renderer)
-            return nullptr;
     }
+    return sdl_win.renderer;
+}
+
+} // namespace
+
+bool sdl_video_dialog_ready() { return dialog_renderer() != nullptr; }
+
+SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture)
+{
+    SDL_Renderer *r = dialog_renderer();
+    if (!r)
+        return nullptr;
     sdl_video_draw_frozen();
     if (picture)
         *picture = sdl_video_picture();
-    return sdl_win.renderer;
+    return r;
 }
 
 void sdl_video_dialog_present()

@@ -77,7 +77,9 @@ void sdl_video_draw_frozen();
 // Dialog frames over the frozen game picture.  Begin draws the last game frame (letter-boxed)
 // and returns the renderer ImGui draws with; `picture` gets the letter-boxed picture's
 // rectangle in window pixels.  Present shows the frame; end hands presenting back to the game
-// (its next frame is uploaded whole).
+// (its next frame is uploaded whole).  Ready says whether dialogs can be drawn in the
+// window at all (on the light path it makes their renderer the first time).
+bool sdl_video_dialog_ready();
 SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture);
 void sdl_video_dialog_present();
 void sdl_video_dialog_end();
@@ -103,11 +105,3 @@ uint64_t sdl_joy_next_poll();
 // --- single instance (sdl_window.cpp) ----------------------------------------------------
 // True when another copy asked us to come to the front.
 bool sdl_instance_poll();
-
-// --- dialogs over the game's picture (sdl_dialog_frame.cpp) ----------------------------
-// Draws the frozen last frame letter-boxed and gives the renderer to draw
-// the dialog on; picture: the frame's rectangle in window pixels.
-SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture);
-void sdl_video_dialog_present();
-// The game presents again; its next frame is shown whole.
-void sdl_video_dialog_end();

@@ -14,7 +14,8 @@ mkdir -p "$work/config" "$work/play"
 
 cat > "$work/make.txt" <<EOF
 wait-for 20000 mode MODE_MAIN_MENU
-editor open
+# LEVEL EDITOR, the third row of the main page.
+key DOWN DOWN ENTER
 expect mode MODE_EDITOR
 expect editor_title UNTITLED
 # Tiles 4 and 12 mirrored about the middle, two birds, a wall pair, a flower.
@@ -63,8 +64,11 @@ expect editor_modified 0
 dump $work/before.dump
 key ESC
 expect mode MODE_MAIN_MENU
-# The file as an external level from the set-up pages.
-external single 1
+# The file as an external level from the set-up pages: NEW GAME, one
+# player (the row the page starts on), EXTERNAL LEVELS two rows down.
+expect menu_page PAGE_MAIN
+key ENTER ENTER DOWN DOWN ENTER
+expect mode MODE_EXTERNAL_LOAD
 wait 300
 dialog file $work/play/sun.lev
 wait-for 5000 mode MODE_PLAY
@@ -78,7 +82,9 @@ wait 300
 dialog file-cancel
 expect mode MODE_MAIN_MENU
 # And back in the editor, the file opened again.
-editor open
+expect menu_page PAGE_MAIN
+key DOWN DOWN ENTER
+expect mode MODE_EDITOR
 expect editor_tiles 0
 key O
 dialog file $work/play/sun.lev

@@ -118,8 +118,11 @@ EOF
 # The menu is up once the logo has gone.
 sleep 7
 before=$(shot "$work/menu.png")
-# The stand-in menu: Down twice to SETTINGS, Enter.
-xdotool key --clearmodifiers Down Down Return || fail "xdotool could not press keys"
+# Down to MORE..., the main page's last row, Enter; on its page SETTINGS is
+# three rows above the back row the page starts on.
+xdotool key --clearmodifiers Down Down Down Down Return || fail "xdotool could not press keys"
+sleep 0.5
+xdotool key --clearmodifiers Up Up Up Return || fail "xdotool could not press keys"
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended when the dialog opened"
 during=$(shot "$build/sdl_settings.png")

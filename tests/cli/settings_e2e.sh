@@ -22,8 +22,11 @@ check() { # what, then the command; its output is kept in $work/out
     fi
 }
 
-open_settings='wait-for 12000 mode MODE_MAIN_MENU
-key DOWN DOWN ENTER'
+# MORE... is the main page's last row; SETTINGS is the first row of its page,
+# three above the back row the page starts on.
+to_settings='key DOWN DOWN DOWN DOWN ENTER UP UP UP ENTER'
+open_settings="wait-for 12000 mode MODE_MAIN_MENU
+$to_settings"
 
 # Gamepad off: a stick push does not move the menu; after ticking the box
 # and OK it does (the row change plays a sound).
@@ -35,7 +38,7 @@ wait 300
 pad 1 32768 32768
 wait 100
 dump $work/pad-off.dump
-key DOWN DOWN ENTER
+$to_settings
 expect dialog settings
 expect control 1086 check off enabled Enable gamepad or joystick
 dialog key ALT+S
