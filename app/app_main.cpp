@@ -11,6 +11,7 @@
 #include "../sound/sound.h"
 #include "../text/catalogue.h"
 #include "app.h"
+#include <new>
 
 int32_t parts_error = 0;
 
@@ -27,8 +28,25 @@ enum Release : unsigned {
     REL_PARTS = 16,
 };
 
+// A start-up failure ends the program with this code, so that whoever
+// started it (a launcher, a script) learns that it did not run.
+constexpr int EXIT_STARTUP_FAILED = 1;
+
+// Memory running out inside a step is that step's failure: the player gets
+// its numbered message rather than an abort.
+template <typename Step>
+bool step_ok(Step step)
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
 void fail(int message, int number, bool owned, unsigned release)
 {
+    exit_code = EXIT_STARTUP_FAILED;
     win_set_priority(false);
     char *text = system_message(message);
     if (number >= 0)
@@ -84,29 +102,29 @@ bool app_startup()
         return false;
     }
     app_install_handlers();
-    if (!app_create_window()) {
+    if (!step_ok(app_create_window)) {
         fail(2, -1, false, REL_WINDOW);
         return false;
     }
     settings_load();
     win_show();
-    if (!sound_open()) {
+    if (!step_ok(sound_open)) {
         fail(4, 0, true, REL_SOUND | REL_WINDOW);
         return false;
     }
-    if (!display_open()) {
+    if (!step_ok(display_open)) {
         fail(5, display_init_step(), true, REL_DISPLAY | REL_SOUND | REL_WINDOW);
         return false;
     }
-    if (!resources_load()) {
+    if (!step_ok(resources_load)) {
         fail(6, resources_init_step(), true, REL_PICTURES | REL_DISPLAY | REL_SOUND | REL_WINDOW);
         return false;
     }
-    if (!display_create_sheets()) {
+    if (!step_ok(display_create_sheets)) {
         fail(7, display_init_step(), true, REL_PICTURES | REL_DISPLAY | REL_SOUND | REL_WINDOW);
         return false;
     }
-    if (!app_start_parts()) {
+    if (!step_ok(app_start_parts)) {
         fail(8, parts_error, true, REL_PARTS | REL_PICTURES | REL_DISPLAY | REL_SOUND);
         return false;
     }
@@ -172,7 +190,7 @@ void app_shutdown()
 int app_main()
 {
     if (!app_startup())
-        return 0;
+        return app_exit_code(); // 0 after handing over to the running copy
     while (app_loop_once()) {
     }
     app_shutdown();

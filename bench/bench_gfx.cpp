@@ -12,8 +12,10 @@
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
+#include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
+#include "../platform/sdl/sdl_scale.h"
 #include "../play/game.h"
 #include "../tests/gfx_pictures.h"
 #include "../text/catalogue.h"
@@ -172,6 +174,51 @@ void BM_dynasty_title(benchmark::State &state)
     frame_loop(state, dynasty_render);
 }
 
+// A frame as the light path costs it: the heaviest game frame drawn with
+// the pointer moved, compared with the frame on screen, and what changed
+// converted (at the window's own size, 800 x 600).
+void BM_game_screen_heaviest_light_path(benchmark::State &state)
+{
+    heaviest_game();
+    std::vector<uint8_t> shown(SCREEN);
+    std::vector<uint32_t> out(SCREEN);
+    ScaleMap map;
+    scale_build(&map, 800, 600);
+    VidColour pal[256];
+    vid_palette_get(display_palette(), 0, 256, pal);
+    uint32_t lut[256];
+    for (int i = 0; i < 256; ++i)
+        lut[i] = 0xFF000000u | uint32_t(pal[i].r) << 16 | uint32_t(pal[i].g) << 8 | pal[i].b;
+    pointer_setup_arrow(0, 0, false);
+    pointer_set_display(1);
+    pointer_visible = true;
+    int k = 0;
+    long changed = 0;
+    for (auto _ : state) {
+        k = (k + 1) % 64;
+        pointer_set(0, 200 + k * 5, 150 + k * 3);
+        if (!draw_game_screen() || !display_present())
+            state.SkipWithError("a drawing step failed");
+        uint8_t *p = nullptr;
+        int pitch = 0;
+        if (vid_lock(display.primary, &p, &pitch) != VID_OK)
+            std::abort();
+        ScaleRect rects[16];
+        int n = scale_changed(shown.data(), p, rects, 16);
+        for (int i = 0; i < n; ++i) {
+            changed += long(rects[i].w) * rects[i].h;
+            scale_convert(map, p, lut, rects[i], reinterpret_cast<uint8_t *>(out.data()), 800 * 4, 4);
+            for (int y = rects[i].y; y < rects[i].y + rects[i].h; ++y)
+                std::memcpy(&shown[size_t(y) * 800 + size_t(rects[i].x)], p + size_t(y) * 800 + size_t(rects[i].x),
+                            size_t(rects[i].w));
+        }
+        vid_unlock(display.primary);
+        benchmark::DoNotOptimize(out.data());
+    }
+    // The share of the picture converted per frame: what the light path saves.
+    state.counters["converted_share"] = double(changed) / (double(SCREEN) * double(state.iterations()));
+}
+
 void BM_palette_change_with_reload(benchmark::State &state)
 {
     enter(MODE_PLAY, 0);
@@ -201,6 +248,7 @@ void BM_memcpy_frame_32bit(benchmark::State &state) { copy_loop(state, SCREEN * 
 BENCHMARK(BM_memcpy_frame_8bit);
 BENCHMARK(BM_memcpy_frame_32bit);
 BENCHMARK(BM_game_screen_heaviest);
+BENCHMARK(BM_game_screen_heaviest_light_path);
 BENCHMARK(BM_editor_screen);
 BENCHMARK(BM_palette_change_with_reload);
 BENCHMARK(BM_help_page_boards);

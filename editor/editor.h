@@ -1,33 +1,79 @@
-// The level editor's state, as the renderer, the loaders and the game see it.
+// The level editor: its board screen, its dialog window, the level files,
+// test play, the help window and the loader of external levels.
 #pragma once
 #include <cstdint>
 #include "../levels/level.h"
 
+constexpr int EDITOR_PATH_SIZE = 260;
+// The longest title the editor stores (the field takes one more).
+constexpr int EDITOR_TITLE_MAX = 24;
+
 struct EditorState {
-    LevelRecord level;
-    int32_t chosen_code;
-    int32_t return_code;
-    int32_t page;
-    int32_t tile_counts[81]; // index 1..80
-    bool modified;
-    bool highlight;
-    bool untitled;
-    bool fresh_title;
-    char file_name[260];
-    char external_name[260];
+    LevelRecord level;       // the level being edited; also receives external level files
+    int32_t chosen_code;     // what a left click places: 1..80, 90, 91..94, or 0
+    int32_t return_code;     // the choice that comes back after the next placement (0: none)
+    int32_t page;            // chooser strip: 0 shows codes 1..40, 1 codes 41..80
+    int32_t tile_counts[81]; // index 1..80: cells holding each tile code
+    bool modified;           // the level differs from its file
+    bool highlight;          // board tiles equal to chosen_code get the blue frame
+    bool untitled;           // no file yet: Save acts as Save As
+    bool fresh_title;        // the title was not edited since the level was made
+    char file_name[EDITOR_PATH_SIZE];
+    char external_name[EDITOR_PATH_SIZE];
 };
 
 extern EditorState editor;
 
+// --- the board screen ------------------------------------------------------------------
 // Enters the editor from the main menu with a new level.
 void editor_open();
-// The editor help window (from the editor and from the menu).
-void editor_help();
+// Back from a test game: the level and its file stay as they were.
+void editor_return();
 void editor_reset_level();
 void editor_recount();
-void editor_return();
-void external_level_begin(int32_t player_mode, int32_t player_count, const int32_t controls[4], bool reuse_name);
-bool editor_load_help_texts();
+void editor_on_left_click();
+void editor_on_right_click();
+void editor_on_key(int vk);
+void editor_place(int x, int y);
+void editor_remove(int x, int y);
+// Ctrl+arrows: the playing field rotated by one cell (dx, dy one of -1, 0, 1).
+void editor_move_layout(int dx, int dy);
+const LevelRecord &editor_level();
+const char *editor_title();
+const int32_t *editor_counts();
 
-// Fills the editor mode's handler slots (app_install_handlers).
+// --- the dialog window, files and commands ----------------------------------------------
+void editor_file_dialog_reset();
+void editor_dialog();
+void editor_new();
+void editor_open_file();
+bool editor_save();
+bool editor_save_as();
+void editor_clear_tiles();
+void editor_play();
+void editor_quit();
+// New, Open and Quit ask first when the level has unsaved changes; false:
+// the command stops.
+bool editor_keep_or_save();
+
+// Level files: exactly the 1200 bytes of a LevelRecord.  Reading takes a
+// whole record or nothing: on false `out` is untouched.
+bool editor_read_level_file(const char *path, LevelRecord *out);
+bool editor_write_level_file(const char *path, const LevelRecord &level);
+
+// --- help ---------------------------------------------------------------------------------
+// The editor help window (from the editor and from the menu).
+void editor_help();
+// Loads the help texts of the four languages; false if one is missing.
+bool editor_load_help_texts();
+// The help text of a language (0..3), empty before loading.
+const char *editor_help_text(int language);
+
+// --- external levels ------------------------------------------------------------------------
+void external_level_begin(int32_t player_mode, int32_t player_count, const int32_t controls[4], bool reuse_name);
+bool external_level_on_timer(uint32_t id);
+bool external_level_draw();
+
+// Fills the editor's and the external loader's handler slots
+// (app_install_handlers).
 void editor_install_handlers();

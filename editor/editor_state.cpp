@@ -1,19 +1,43 @@
-// The editor's state.  The editing screen and its dialog are not built yet:
-// their entry points record their calls (see frontend.h) and hand control
-// back, so that games started from the editor's level still run through.
+// The editor's state: a new level, the counts of its tiles, and entering
+// the board screen.
 #include <cstdio>
 #include <cstring>
 #include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../gfx/display.h"
+#include "../gfx/sheets.h"
+#include "../input/input.h"
 #include "../text/catalogue.h"
 #include "editor.h"
+#include "editor_internal.h"
 
 EditorState editor;
+
+namespace {
+
+constexpr int EDITOR_BACKDROP = 7;
+
+void enter_screen()
+{
+    editor.chosen_code = 1;
+    editor.return_code = 0;
+    screen_mode = MODE_EDITOR;
+    pointer_reset();
+    set_backdrop_index(EDITOR_BACKDROP);
+    // Only this mode's scene sheet holds the half-size tiles of the chooser
+    // strip; coming back from a test game under the same palette, the
+    // palette change alone would not refill the sheet.
+    bool same_palette = display_palette() == game_palettes[EDITOR_BACKDROP];
+    apply_backdrop_palette();
+    if (same_palette)
+        sheets_reload();
+}
+
+} // namespace
 
 void editor_reset_level()
 {
     std::memset(&editor.level, 0, sizeof editor.level);
-    std::snprintf(editor.level.title, sizeof editor.level.title, "%s", editor_text(0));
+    editor_set_title(editor_text(0));
     editor.level.time_single = 500;
     editor.level.time_relay = 10;
     editor.level.time_battle = 400;
@@ -25,7 +49,16 @@ void editor_reset_level()
     editor.modified = false;
     editor.fresh_title = true;
     editor.page = 0;
-    std::snprintf(editor.file_name, sizeof editor.file_name, "%s", editor_text(2));
+    editor_file_dialog_reset();
+}
+
+void editor_set_title(const char *title)
+{
+    // The bytes after the end are cleared, so that the same level always
+    // makes the same file.
+    std::memset(editor.level.title, 0, sizeof editor.level.title);
+    size_t n = strnlen(title, EDITOR_TITLE_MAX);
+    std::memcpy(editor.level.title, title, n);
 }
 
 void editor_recount()
@@ -38,27 +71,17 @@ void editor_recount()
 
 void editor_open()
 {
-    frontend_record("editor_open()");
     editor_reset_level();
-    screen_mode = MODE_EDITOR;
+    enter_screen();
 }
 
-void editor_help() { frontend_record("editor_help()"); }
+void editor_return() { enter_screen(); }
 
-void editor_return()
+const LevelRecord &editor_level() { return editor.level; }
+const char *editor_title() { return editor.level.title; }
+const int32_t *editor_counts() { return editor.tile_counts; }
+
+int editor_title_length()
 {
-    frontend_record("editor_return()");
-    screen_mode = MODE_EDITOR;
+    return int(strnlen(editor.level.title, sizeof editor.level.title));
 }
-
-void external_level_begin(int32_t player_mode, int32_t player_count, const int32_t controls[4], bool reuse_name)
-{
-    char call[96];
-    std::snprintf(call, sizeof call, "external_level_begin(%d,%d,%d,%d,%d,%d,%d)", player_mode, player_count,
-                  controls[0], controls[1], controls[2], controls[3], reuse_name ? 1 : 0);
-    frontend_record(call);
-    menu_enter();
-}
-
-bool editor_load_help_texts() { return true; }
-void editor_install_handlers() {}

@@ -13,10 +13,20 @@ struct Settings {
 };
 extern Settings settings;
 
+// Read once at start-up; written at exit (settings_save: "Language" only
+// when the dialog changed a setting, "Game" always, and the highest code
+// when it is saved automatically).
 void settings_load();
 void settings_save();
 bool settings_dialog_brush_create();
 void settings_dialog_brush_release();
+// The stored values: "Language" (when changed) and "Game".
+void settings_store();
+// Saves (true) or loads (false) the highest level code: 1 done, 0 nothing
+// to do, -1 the store failed.
+int32_t code_store(bool save);
+// The "Language" value of the current settings, other stored bits kept.
+uint32_t settings_language_value(uint32_t stored);
 
 // The settings dialog, modal over the menu (called with the menu timers
 // stopped).

@@ -7,7 +7,8 @@
 // procedure that receives the opening and every command, and talks to the
 // controls by id with the calls below.  Dialogs nest (a dialog may open a
 // message box or another dialog from its procedure); the control calls act
-// on the innermost open dialog.
+// on the innermost open dialog.  Texts are in the game's 8-bit encoding
+// (Latin-1), as the message catalogue's are; file paths are bytes.
 #pragma once
 #include <cstdint>
 

@@ -25,8 +25,9 @@ int64_t fs_size(FsFile f);
 int64_t fs_time_now();
 
 // The user's configuration folder for the game (no trailing slash):
-// $XDG_CONFIG_HOME/Lumenfold/Sandmere, else ~/.config/Lumenfold/Sandmere.
-// The headless backend can point it elsewhere.
+// $XDG_CONFIG_HOME/Lumenfold/Sandmere, else ~/.config/Lumenfold/Sandmere,
+// the home folder taken from HOME or else the password database; empty
+// when there is none.  The headless backend can point it elsewhere.
 const char *fs_config_dir();
 // Makes a folder and its parents; true if it exists afterwards.
 bool fs_make_dirs(const char *path);

@@ -5,7 +5,7 @@ SANDMERE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The packages the build needs.
 SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev
-    libimgui-dev zlib1g-dev fonts-dejavu-core)
+    libimgui-dev libstb-dev zlib1g-dev fonts-dejavu-core)
 SANDMERE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps
     desktop-file-utils xfonts-base dpkg-dev file x11-utils)
 # What an installed game needs beyond the build: the fonts SDL's own message
@@ -25,7 +25,10 @@ need_packages() {
         if command -v sudo >/dev/null 2>&1; then
             sudo=(sudo)
         else
-            echo "error: packages missing (${missing[*]}) and neither root nor sudo is available" >&2
+            echo "error: these Debian packages are missing: ${missing[*]}" >&2
+            echo "       and this account can neither install them (not root) nor use sudo." >&2
+            echo "       Ask an administrator to run:  apt-get install ${missing[*]}" >&2
+            echo "       or run this script again as root." >&2
             return 1
         fi
     fi

@@ -12,15 +12,20 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "../editor/editor.h"
 #include "../frontend/screens.h"
 #include "../gfx/dib.h"
+#include "../gfx/screen.h"
 #include "../gfx/text.h"
 #include "../levels/level.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_fs.h"
 #include "../platform/plat_res.h"
 #include "../platform/plat_store.h"
+#include "../frontend/frontend.h"
 #include "../platform/plat_vid.h"
+#include "../play/game.h"
+#include "gfx_fixture.h"
 
 namespace {
 
@@ -144,7 +149,15 @@ TEST(FuzzFiles, DamagedSettingsFilesReadAsMissingValues)
         reg_query_binary("Password", buf, &n);
         reg_query_dword("Language", &lang);
         reg_close();
+        // The game's own read-back of every value, as at start-up and Load.
+        settings.auto_save_code = true;
+        settings_load();
+        ASSERT_GE(settings.language, 0);
+        ASSERT_LE(settings.language, 3);
+        code_store(false);
     }
+    settings = {0, false, false, false};
+    highest_level = 0;
     std::string cmd = "rm -rf " + dir;
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     hl_reset();
@@ -174,6 +187,67 @@ TEST(FuzzFiles, DamagedHighScoreFilesLoadWithEveryNameEnded)
             ASSERT_LE(shown, SCORE_SHOWN_MAX);
         }
     }
+}
+
+// The whole road of a level file into the editor: the file on disk, the
+// reader, the counts, the editor's picture and the copy that a test game
+// or an external level plays.
+TEST(FuzzFiles, LevelFilesLoadIntoTheEditorSafely)
+{
+    const uint8_t *data;
+    uint32_t size;
+    ASSERT_TRUE(res_find("LEVEL", campaign_level_ids[21], &data, &size));
+    std::vector<uint8_t> good(data, data + size);
+    std::string path = "/tmp/sandmere-fuzz-level-" + std::to_string(getpid()) + ".lev";
+    gfx_start(9); // the editor's screen
+    std::mt19937 rng(17);
+    int accepted = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<uint8_t> v = mutate(good, rng);
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char *>(v.data()), std::streamsize(v.size()));
+        }
+        LevelRecord r;
+        std::memset(&r, 0xAB, sizeof r);
+        LevelRecord before = r;
+        bool ok = editor_read_level_file(path.c_str(), &r);
+        ASSERT_EQ(ok, v.size() == 1200u);
+        if (!ok) {
+            ASSERT_EQ(std::memcmp(&r, &before, sizeof r), 0) << "a refused file changes nothing";
+            continue;
+        }
+        ++accepted;
+        editor.level = r;
+        editor_recount();
+        int counted = 0;
+        for (int c = 1; c <= 80; ++c)
+            counted += editor.tile_counts[c];
+        ASSERT_EQ(counted, count_tiles(r.cells));
+        for (TileCode c : r.cells)
+            ASSERT_TRUE(c >= 0 && c <= 94) << "code " << c;
+        ASSERT_NE(std::memchr(r.title, 0, sizeof r.title), nullptr);
+        ASSERT_TRUE(r.time_single >= 0 && r.time_single <= 9999);
+        ASSERT_TRUE(r.time_relay >= 0 && r.time_relay <= 9999);
+        ASSERT_TRUE(r.time_battle >= 0 && r.time_battle <= 9999);
+        ASSERT_TRUE(r.curses >= 0 && r.curses <= 6);
+        editor.chosen_code = int32_t(rng() % 95);
+        editor.page = int32_t(rng() % 2);
+        ASSERT_TRUE(draw_editor_screen());
+        LevelRecord played;
+        ASSERT_EQ(level_load_from_editor(&played), counted);
+        ASSERT_NE(std::memchr(played.title, 0, sizeof played.title), nullptr);
+        // Its title in the banner of a test game, whatever bytes it holds.
+        if (i % 4 == 0) {
+            game.kind = GAME_EDITOR_TEST;
+            game.record = played;
+            draw_level_intro();
+        }
+    }
+    EXPECT_GT(accepted, 1000);
+    gfx_stop();
+    unlink(path.c_str());
+    std::memset(&editor, 0, sizeof editor);
 }
 
 } // namespace

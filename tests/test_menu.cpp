@@ -3,8 +3,10 @@
 // timer and what restarts it, the rows' actions and the menu music.
 #include <vector>
 #include "../frontend/screens.h"
+#include "../editor/editor.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
+#include "../platform/plat_dlg.h"
 #include "../platform/plat_joy.h"
 #include "../text/catalogue.h"
 #include "menu_fixture.h"
@@ -251,39 +253,62 @@ TEST_F(MainMenu, GamepadMovesNeedTheGamepadSetting)
 
 TEST_F(MainMenu, RowActionsOfTheMainAndMorePages)
 {
+    // A dialog row is answered by pressing `answer`; the dialog log then
+    // ends with `want_dialog`.
     const struct {
         const char *name;
         std::vector<int> keys;
-        const char *want_call; // nullptr: none
+        const char *want_call;   // nullptr: none
+        int answer;              // 0: no dialog
+        const char *want_dialog; // nullptr: none
         int32_t want_mode, want_page;
         bool music_stops, timers_run;
     } cases[] = {
-        {"NEW GAME", {VK_RETURN}, nullptr, MODE_MAIN_MENU, PAGE_PLAYERS, false, true},
-        {"LEVEL EDITOR", {VK_DOWN, VK_DOWN, VK_RETURN}, "editor_open()", MODE_EDITOR, PAGE_MAIN, true, false},
-        {"QUIT GAME", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, nullptr, MODE_MAIN_MENU, PAGE_QUIT, false, true},
-        {"MORE...", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, nullptr, MODE_MAIN_MENU, PAGE_MORE, false, true},
-        {"SETTINGS", {VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_UP, VK_UP, VK_RETURN},
-         "settings_dialog_run()", MODE_MAIN_MENU, PAGE_MORE, false, true},
-        {"LEVEL EDITOR HELP", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_UP, VK_RETURN}, "editor_help()",
-         MODE_MAIN_MENU, PAGE_MORE, false, true},
-        {"back from MORE...", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_RETURN}, nullptr, MODE_MAIN_MENU,
-         PAGE_MAIN, false, true},
-        {"the Help key", {VK_HELP}, nullptr, MODE_HOW_TO_PLAY, PAGE_MAIN, false, false},
-        {"HOW TO PLAY", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_RETURN}, nullptr, MODE_HOW_TO_PLAY,
-         PAGE_MORE, false, false},
+        {"NEW GAME", {VK_RETURN}, nullptr, 0, nullptr, MODE_MAIN_MENU, PAGE_PLAYERS, false, true},
+        {"LEVEL EDITOR", {VK_DOWN, VK_DOWN, VK_RETURN}, nullptr, 0, nullptr, MODE_EDITOR, PAGE_MAIN, true, false},
+        {"QUIT GAME", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, nullptr, 0, nullptr, MODE_MAIN_MENU, PAGE_QUIT, false,
+         true},
+        {"MORE...", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, nullptr, 0, nullptr, MODE_MAIN_MENU, PAGE_MORE,
+         false, true},
+        {"SETTINGS", {VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_UP, VK_UP, VK_RETURN}, nullptr,
+         DLG_ID_CANCEL, "settings 2", MODE_MAIN_MENU, PAGE_MORE, false, true},
+        {"LEVEL EDITOR HELP", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_UP, VK_RETURN}, nullptr,
+         DLG_ID_OK, "editor_help 1", MODE_MAIN_MENU, PAGE_MORE, false, true},
+        {"back from MORE...", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_RETURN}, nullptr, 0, nullptr,
+         MODE_MAIN_MENU, PAGE_MAIN, false, true},
+        {"the Help key", {VK_HELP}, nullptr, 0, nullptr, MODE_HOW_TO_PLAY, PAGE_MAIN, false, false},
+        {"HOW TO PLAY", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_RETURN}, nullptr, 0, nullptr,
+         MODE_HOW_TO_PLAY, PAGE_MORE, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        if (c.answer) {
+            HlDlgAction a{};
+            a.kind = HLD_PRESS;
+            a.id = c.answer;
+            hl_dialog_queue(a);
+        }
         for (int vk : c.keys)
             press(vk);
         if (c.want_call) {
             EXPECT_EQ(test_recorded(c.want_call), 1);
         }
+        if (c.want_dialog) {
+            ASSERT_EQ(hl_dialog_log().size(), 1u);
+            EXPECT_EQ(hl_dialog_log().back(), c.want_dialog);
+            EXPECT_TRUE(hl_dialog_unanswered().empty());
+        } else {
+            EXPECT_TRUE(hl_dialog_log().empty());
+        }
         EXPECT_EQ(screen_mode, c.want_mode);
         if (c.want_mode == MODE_MAIN_MENU) {
             EXPECT_EQ(menu.page, c.want_page);
+        }
+        if (c.want_mode == MODE_EDITOR) {
+            EXPECT_TRUE(editor.untitled); // a new level, not the last one
+            EXPECT_FALSE(editor.modified);
         }
         EXPECT_EQ(sound_events("stop").find("18") != std::string::npos, c.music_stops);
         EXPECT_EQ(win_timer_running(TIMER_MENU_IDLE), c.timers_run);

@@ -15,11 +15,20 @@ namespace {
 using PlayEnd = PlayTest;
 
 // Where the end of a game led: "results N" (the results of N players),
-// "scores S" (the name entry for S points), or a recorded call's start.
+// "scores S" (the name entry for S points), a screen mode by name, or a
+// recorded call's start.
 bool reached(const std::string &where)
 {
     if (where == "menu")
         return screen_mode == MODE_MAIN_MENU;
+    if (where.rfind("MODE_", 0) == 0) {
+        // A screen mode by name: the editor, or the external-level loader
+        // waiting to open its chooser.
+        const char *now = app_mode_name(screen_mode);
+        if (!now || where != now)
+            return false;
+        return screen_mode != MODE_EXTERNAL_LOAD || win_timer_running(TIMER_EXTERNAL_LOAD);
+    }
     if (where.rfind("results ", 0) == 0)
         return screen_mode == MODE_RESULTS && scores_screen.results_count == std::stoi(where.substr(8));
     if (where.rfind("scores ", 0) == 0)
@@ -205,7 +214,7 @@ TEST_F(PlayEnd, ContinueAfterTheCount)
         int32_t kind, mode, players;
         const char *want_call; // nullptr: the next level's banner
     } cases[] = {
-        {"external single", GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,"},
+        {"external single", GAME_EXTERNAL, PLAY_SINGLE, 1, "MODE_EXTERNAL_LOAD"},
         {"external relay", GAME_EXTERNAL, PLAY_RELAY, 3, "results 3"},
         {"external battle", GAME_EXTERNAL, PLAY_BATTLE, 2, "results 2"},
         {"campaign", GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr},
@@ -412,12 +421,12 @@ TEST_F(PlayEnd, YesToTheEndQuestionLeavesTheGame)
 {
     const struct {
         int32_t kind, mode, players;
-        const char *want_call; // nullptr: the main menu
+        const char *want_call;
     } cases[] = {
-        {GAME_EDITOR_TEST, PLAY_SINGLE, 1, "editor_return()"},
-        {GAME_EXTERNAL, PLAY_RELAY, 2, "external_level_begin(203,2,31,31,31,31,0)"},
-        {GAME_CAMPAIGN, PLAY_SINGLE, 1, nullptr},
-        {GAME_SOLITAIRE, PLAY_BATTLE, 2, nullptr},
+        {GAME_EDITOR_TEST, PLAY_SINGLE, 1, "MODE_EDITOR"},
+        {GAME_EXTERNAL, PLAY_RELAY, 2, "MODE_EXTERNAL_LOAD"},
+        {GAME_CAMPAIGN, PLAY_SINGLE, 1, "MODE_MAIN_MENU"},
+        {GAME_SOLITAIRE, PLAY_BATTLE, 2, "MODE_MAIN_MENU"},
     };
     for (const auto &c : cases) {
         test_reset();
@@ -425,11 +434,7 @@ TEST_F(PlayEnd, YesToTheEndQuestionLeavesTheGame)
         play_start_playing(c.kind, c.mode, c.players, three_pairs());
         play_ask_end();
         play_key('Y');
-        if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1) << c.want_call;
-        } else {
-            EXPECT_EQ(screen_mode, MODE_MAIN_MENU) << c.kind;
-        }
+        EXPECT_TRUE(reached(c.want_call)) << c.want_call;
         EXPECT_FALSE(win_timer_running(TIMER_CLOCK));
         EXPECT_FALSE(win_timer_running(TIMER_LEVEL_INTRO));
     }
@@ -477,12 +482,12 @@ TEST_F(PlayEnd, GameOverWaysOut)
 {
     const struct {
         int32_t kind, mode, players;
-        const char *want_call; // nullptr: the main menu
+        const char *want_call;
         bool scores;
     } cases[] = {
         {GAME_CAMPAIGN, PLAY_SINGLE, 1, "scores 0", true},
         {GAME_SOLITAIRE, PLAY_SINGLE, 1, "menu", false},
-        {GAME_EXTERNAL, PLAY_SINGLE, 1, "external_level_begin(201,1,31,", false},
+        {GAME_EXTERNAL, PLAY_SINGLE, 1, "MODE_EXTERNAL_LOAD", false},
         {GAME_CAMPAIGN, PLAY_BATTLE, 2, "results 2", false},
     };
     for (const auto &c : cases) {

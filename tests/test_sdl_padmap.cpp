@@ -1,6 +1,10 @@
 // The SDL backend's gamepad mapping and capture filter (plain code, compiled
 // in here since the test executable does not link the SDL backend).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include "platform/sdl/sdl_padmap.cpp"
 
 namespace {
@@ -114,6 +118,50 @@ TEST_F(SdlPadFilterTest, MoveAndPressInOnePoll)
     EXPECT_TRUE(p.move);
     EXPECT_TRUE(p.button);
     EXPECT_EQ(p.button_wparam, uintptr_t(JOY_BUTTON3 | JOY_BUTTON3CHG));
+}
+
+// The player's mapping file: read whole when it is a regular file, and never
+// waited on when something else sits at its path.
+TEST(PadMappings, OnlyARegularFileIsReadAndNothingBlocks)
+{
+    char dir[] = "/tmp/sandmere-padmap-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string base = dir;
+    const std::string line = "03000000de280000ff11000001000000,Steam Virtual Gamepad,a:b0,b:b1,platform:Linux,\n";
+    auto write = [](const std::string &path, const std::string &text) {
+        FILE *f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    };
+    write(base + "/regular", line);
+    write(base + "/empty", "");
+    write(base + "/huge", std::string((1 << 20) + 1, '#'));
+    ASSERT_EQ(mkfifo((base + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((base + "/folder").c_str(), 0700), 0);
+    ASSERT_EQ(symlink((base + "/regular").c_str(), (base + "/link").c_str()), 0);
+    struct Case {
+        const char *name;
+        bool read;
+        size_t size;
+    } cases[] = {
+        {"regular", true, line.size()},
+        {"empty", true, 0},
+        {"link", true, line.size()}, // a player's link to their own file is theirs
+        {"huge", false, 0},
+        {"fifo", false, 0},   // no writer: open() or read() would wait for ever
+        {"folder", false, 0},
+        {"missing", false, 0},
+        {"/dev/zero", false, 0}, // a device: endless
+    };
+    for (const Case &c : cases) {
+        std::string text = "left over";
+        std::string path = c.name[0] == '/' ? c.name : base + "/" + c.name;
+        EXPECT_EQ(sdl_pad_read_mappings(path.c_str(), &text), c.read) << c.name;
+        EXPECT_EQ(text.size(), c.size) << c.name;
+    }
+    std::string cmd = "rm -rf '" + base + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
 } // namespace

@@ -6,11 +6,55 @@
 #include "../input/input.h"
 #include "../platform/plat_joy.h"
 #include "../text/catalogue.h"
+#include "editor_fixture.h"
 #include "menu_fixture.h"
 
 namespace {
 
 using GameSetup = MenuTest;
+
+// A small level file of four tiles, for the external-level rows.
+std::string external_level_file()
+{
+    LevelRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.cells[cell_index(2, 2)] = 5;
+    r.cells[cell_index(4, 2)] = 5;
+    r.cells[cell_index(3, 5)] = 73;
+    r.cells[cell_index(6, 5)] = 76;
+    std::strcpy(r.title, "OUTSIDE");
+    r.time_single = 300;
+    r.time_relay = 100;
+    r.time_battle = 200;
+    std::string path = editor_temp_dir() + "/outside.lev";
+    EXPECT_TRUE(editor_write_level_file(path.c_str(), r));
+    return path;
+}
+
+// What the controls page leaves a player with no gamepad attached.
+constexpr ControlSet KEYS_AND_MOUSE = CONTROL_MOUSE | CONTROL_ARROWS | CONTROL_LETTERS;
+
+// How an external level's game must start once its file is read.
+struct ExternalStart {
+    int32_t player_mode, players; // 0: not an external level
+    ControlSet controls[4];
+};
+
+// The loader's backdrop first, then the level from the file: the game of
+// the set-up that was chosen.
+void expect_external_game(const ExternalStart &e)
+{
+    EXPECT_EQ(screen_mode, MODE_EXTERNAL_LOAD);
+    test_run(250);
+    EXPECT_EQ(game.kind, GAME_EXTERNAL);
+    EXPECT_EQ(game.player_mode, e.player_mode);
+    EXPECT_EQ(game.player_count, e.players);
+    for (int p = 0; p < e.players; ++p)
+        EXPECT_EQ(game.controls[p], e.controls[p]) << "player " << p;
+    EXPECT_STREQ(game.record.title, "OUTSIDE");
+    EXPECT_EQ(game.tile_count, 4);
+    EXPECT_TRUE(hl_message_boxes().empty());
+}
 
 TEST(GameSetupStored, OutOfRangeValuesAreReplaced)
 {
@@ -43,39 +87,51 @@ TEST_F(GameSetup, TheSetUpPagesLeadToTheirGames)
         std::vector<int> keys; // from the main page, NEW GAME selected
         int32_t want_kind;     // 0: no game; the page instead
         int32_t want_page;
-        const char *want_call;
+        ExternalStart external; // its file is chosen in the chooser
     } cases[] = {
-        {"single, main levels: the code entry", {VK_RETURN, VK_RETURN, VK_RETURN}, 0, PAGE_CODE_ENTRY, nullptr},
-        {"single, main levels, no code: level 1", {VK_RETURN, VK_RETURN, VK_RETURN, VK_RETURN}, GAME_CAMPAIGN, 0,
-         nullptr},
+        {"single, main levels: the code entry", {VK_RETURN, VK_RETURN, VK_RETURN}, 0, PAGE_CODE_ENTRY},
+        {"single, main levels, no code: level 1", {VK_RETURN, VK_RETURN, VK_RETURN, VK_RETURN}, GAME_CAMPAIGN, 0},
         {"single, solitaire, high priest", {VK_RETURN, VK_RETURN, VK_DOWN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN},
-         GAME_SOLITAIRE, 0, nullptr},
-        {"single, external", {VK_RETURN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN}, 0, PAGE_MAIN,
-         "external_level_begin(201,1,31,31,31,31,0)"},
-        {"multiplayer, main levels: the match kind", {VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN}, 0, PAGE_MATCH_KIND,
-         nullptr},
+         GAME_SOLITAIRE, 0},
+        {"single, external", {VK_RETURN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN}, GAME_EXTERNAL, 0,
+         {PLAY_SINGLE, 1, {CONTROL_ALL, CONTROL_ALL, CONTROL_ALL, CONTROL_ALL}}},
+        {"multiplayer, main levels: the match kind", {VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN}, 0, PAGE_MATCH_KIND},
         {"multiplayer, solitaire, slave: the match kind", {VK_RETURN, VK_DOWN, VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN}, 0,
-         PAGE_MATCH_KIND, nullptr},
-        {"battle: the controls", {VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN, VK_RETURN}, 0, PAGE_CONTROLS, nullptr},
+         PAGE_MATCH_KIND},
+        {"battle: the controls", {VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN, VK_RETURN}, 0, PAGE_CONTROLS},
         {"battle, play: the code entry", {VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN, VK_RETURN, VK_RETURN}, 0,
-         PAGE_CODE_ENTRY, nullptr},
+         PAGE_CODE_ENTRY},
         {"relay of 4 on solitaire, play",
          {VK_RETURN, VK_DOWN, VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_RETURN},
-         GAME_SOLITAIRE, 0, nullptr},
+         GAME_SOLITAIRE, 0},
         {"relay of 3 on external levels, play",
-         {VK_RETURN, VK_DOWN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN, VK_RETURN}, 0,
-         PAGE_MAIN, "external_level_begin(203,3,"},
-        {"back from the players", {VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN}, 0, PAGE_MAIN, nullptr},
-        {"back from the source", {VK_RETURN, VK_RETURN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, 0, PAGE_MAIN, nullptr},
+         {VK_RETURN, VK_DOWN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN, VK_RETURN},
+         GAME_EXTERNAL, 0, {PLAY_RELAY, 3, {KEYS_AND_MOUSE, KEYS_AND_MOUSE, KEYS_AND_MOUSE}}},
+        {"back from the players", {VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN}, 0, PAGE_MAIN},
+        {"back from the source", {VK_RETURN, VK_RETURN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, 0, PAGE_MAIN},
         {"back from the match kind", {VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN,
-                                      VK_RETURN}, 0, PAGE_MAIN, nullptr},
+                                      VK_RETURN}, 0, PAGE_MAIN},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        std::string path;
+        if (c.external.players) {
+            path = external_level_file();
+            HlDlgAction a{};
+            a.kind = HLD_FILE;
+            a.text = path;
+            hl_dialog_queue(a);
+        }
         for (int vk : c.keys)
             press(vk);
+        if (c.external.players) {
+            expect_external_game(c.external);
+            // Chosen now, so the next CONTINUE LAST GAME plays it again.
+            EXPECT_EQ(hl_dialog_log().back(), "file-open " + path);
+            EXPECT_STREQ(editor.external_name, path.c_str());
+        }
         if (c.want_kind) {
             EXPECT_NE(screen_mode, MODE_MAIN_MENU);
             EXPECT_EQ(game.kind, c.want_kind);
@@ -85,9 +141,6 @@ TEST_F(GameSetup, TheSetUpPagesLeadToTheirGames)
         } else {
             EXPECT_EQ(screen_mode, MODE_MAIN_MENU);
             EXPECT_EQ(menu.page, c.want_page);
-        }
-        if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1);
         }
     }
 }
@@ -119,17 +172,21 @@ TEST_F(GameSetup, ContinueByTheSource)
     const struct {
         LastSetup s;
         int32_t want_kind;
-        const char *want_call;
+        ExternalStart external; // the last file played again, no chooser
     } cases[] = {
-        {{GAME_CAMPAIGN, PLAY_SINGLE, 1, 7, {31, 31, 31, 31}}, GAME_CAMPAIGN, nullptr},
-        {{GAME_SOLITAIRE, PLAY_BATTLE, 2, 3, {1, 2, 31, 31}}, GAME_SOLITAIRE, nullptr},
-        {{GAME_EXTERNAL, PLAY_RELAY, 2, 0, {2, 4, 31, 31}}, 0, "external_level_begin(203,2,2,4,31,31,1)"},
+        {{GAME_CAMPAIGN, PLAY_SINGLE, 1, 7, {31, 31, 31, 31}}, GAME_CAMPAIGN, {}},
+        {{GAME_SOLITAIRE, PLAY_BATTLE, 2, 3, {1, 2, 31, 31}}, GAME_SOLITAIRE, {}},
+        {{GAME_EXTERNAL, PLAY_RELAY, 2, 0, {2, 4, 31, 31}}, 0, {PLAY_RELAY, 2, {2, 4, 31, 31}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.s.source);
         TearDown();
         SetUp();
         last_setup = c.s;
+        if (c.external.players) {
+            std::string path = external_level_file();
+            std::snprintf(editor.external_name, sizeof editor.external_name, "%s", path.c_str());
+        }
         keys({VK_DOWN, VK_RETURN});
         if (c.want_kind) {
             EXPECT_EQ(game.kind, c.want_kind);
@@ -139,8 +196,9 @@ TEST_F(GameSetup, ContinueByTheSource)
         if (c.want_kind == GAME_CAMPAIGN) {
             EXPECT_EQ(game.start_index, 7);
         }
-        if (c.want_call) {
-            EXPECT_EQ(test_recorded(c.want_call), 1);
+        if (c.external.players) {
+            expect_external_game(c.external);
+            EXPECT_TRUE(hl_dialog_log().empty());
         }
         EXPECT_NE(sound_events("stop").find("18"), std::string::npos);
     }

@@ -24,10 +24,33 @@ constexpr std::string_view system_texts[SYSTEM_ROWS] = {
     "Window creation failed!",
     "",
     "Sound resources initialisation failed! Error #***.",
-    "DirectDraw initialisation failed! Make sure you've got DirectX drivers installed. Error #***.",
+    "", // 5 and 7, the display's, follow the language (below)
     "Gfx resources initialisation failed! Error #***.",
-    "DirectDraw offscreen surfaces creation failed! Error #***.",
+    "",
     "Program parts initialisation failed! Error #***.",
+};
+
+// The display's two start-up errors say what failed and what to look at on
+// this system: a graphical display and its graphics drivers.  The player
+// may not read English, and the language is known by then.
+constexpr int DISPLAY_ERRORS = 2; // system messages 5 and 7
+constexpr std::string_view display_error_texts[LANGUAGES][DISPLAY_ERRORS] = {
+    {"Cannot open the display! Make sure a graphical display is running and its graphics drivers are "
+     "installed. Error #***.",
+     "Cannot create the display's picture buffers! Make sure a graphical display is running and its "
+     "graphics drivers are installed. Error #***."},
+    {"\xA1No se puede abrir la pantalla! Aseg\xFArate de que hay una pantalla gr\xE1" "fica en marcha y de "
+     "que los controladores gr\xE1" "ficos est\xE1n instalados. Error #***.",
+     "\xA1No se pueden crear los b\xFA" "feres de imagen de la pantalla! Aseg\xFArate de que hay una pantalla "
+     "gr\xE1" "fica en marcha y de que los controladores gr\xE1" "ficos est\xE1n instalados. Error #***."},
+    {"Die Anzeige kann nicht ge\xF6" "ffnet werden! Pr\xFC" "fe, ob eine grafische Anzeige l\xE4uft und die "
+     "Grafiktreiber installiert sind. Error #***.",
+     "Die Bildpuffer der Anzeige k\xF6nnen nicht angelegt werden! Pr\xFC" "fe, ob eine grafische Anzeige "
+     "l\xE4uft und die Grafiktreiber installiert sind. Error #***."},
+    {"Impossible d'ouvrir l'affichage ! V\xE9rifiez qu'un affichage graphique est lanc\xE9 et que les "
+     "pilotes graphiques sont install\xE9s. Error #***.",
+     "Impossible de cr\xE9" "er les tampons d'image de l'affichage ! V\xE9rifiez qu'un affichage graphique "
+     "est lanc\xE9 et que les pilotes graphiques sont install\xE9s. Error #***."},
 };
 
 template <size_t N>
@@ -50,6 +73,8 @@ constexpr size_t arena_size()
     size_t n = texts_size(system_texts);
     for (const LanguageTexts *t : languages)
         n += language_size(*t);
+    for (const auto &rows : display_error_texts)
+        n += texts_size(rows);
     return n;
 }
 
@@ -63,6 +88,7 @@ struct Catalogue {
     char *caption[LANGUAGES][CAPTION_ROWS];
     char *help[LANGUAGES][HELP_ROWS];
     char *system[SYSTEM_ROWS];
+    char *display_error[LANGUAGES][DISPLAY_ERRORS];
 };
 
 Catalogue cat;
@@ -153,6 +179,8 @@ void catalogue_init()
     }
     copy_rows(cat.system, system_texts);
     for (int l = 0; l < LANGUAGES; ++l)
+        copy_rows(cat.display_error[l], display_error_texts[l]);
+    for (int l = 0; l < LANGUAGES; ++l)
         compute_layout(l);
 }
 
@@ -166,7 +194,12 @@ char *editor_text_in(int row, int32_t language) { return cat.editor[language][ro
 char *caption_text(int row) { return cat.caption[current_language()][row]; }
 char *help_page(int row) { return cat.help[current_language()][row]; }
 char *help_page_in(int row, int32_t language) { return cat.help[language][row]; }
-char *system_message(int n) { return cat.system[n]; }
+char *system_message(int n)
+{
+    if (n == 5 || n == 7)
+        return cat.display_error[current_language()][n == 7];
+    return cat.system[n];
+}
 
 int32_t confirm_key() { return languages[current_language()]->confirm_key; }
 

@@ -17,7 +17,7 @@ inline constexpr LanguageTexts english_texts = {
         "The already saved password is higher.",
         "Gamepad",
         "Enable gamepad or joystick",
-        "Calibrate your gamepad at:@@(Windows) Settings / Control Panel / Game Controllers / Properties",
+        "SDL knows most pads; map others in:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

@@ -18,7 +18,7 @@ inline constexpr LanguageTexts french_texts = {
         "Le mot de passe enregistr\xE9 est meilleur.",
         "Manette",
         "Activer la manette ou le joystick",
-        "Calibrez votre manette dans :@@(Windows) Param\xE8tres / Panneau de configuration / Contr\xF4leurs de jeu / Propri\xE9t\xE9s",
+        "SDL en conna\xEEt la plupart ; autres :@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

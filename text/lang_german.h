@@ -18,7 +18,7 @@ inline constexpr LanguageTexts german_texts = {
         "Gespeichertes Passwort ist h\xF6her.",
         "Gamepad",
         "Gamepad oder Joystick verwenden",
-        "Gamepad kalibrieren unter:@@(Windows) Einstellungen / Systemsteuerung / Gamecontroller / Eigenschaften",
+        "SDL kennt fast alle Pads; andere in:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "../plat_fs.h"
@@ -168,8 +169,15 @@ const char *fs_config_dir()
     if (xdg && *xdg == '/') {
         config_dir = std::string(xdg) + "/Lumenfold/Sandmere";
     } else {
+        // Without HOME the password database knows the home folder; with
+        // neither there is no folder for the settings, and the store then
+        // keeps the defaults rather than writing into the working folder.
         const char *home = std::getenv("HOME");
-        config_dir = std::string(home && *home ? home : ".") + "/.config/Lumenfold/Sandmere";
+        if (!home || *home != '/') {
+            const passwd *pw = getpwuid(getuid());
+            home = pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : nullptr;
+        }
+        config_dir = home ? std::string(home) + "/.config/Lumenfold/Sandmere" : std::string();
     }
     return config_dir.c_str();
 }

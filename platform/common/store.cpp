@@ -1,10 +1,20 @@
 // The settings store: one key's values in a small text file.  The whole file
-// is read when the key is opened and rewritten (through a temporary file)
-// whenever a value is set.
+// is read when the key is opened.  Setting a value rewrites only that
+// value's line: comments, lines of other programs, unknown values and the
+// file's mode stay as they were; a symlinked file is written at its target.
+// A file the store could not read whole is never written back.
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include "../plat_fs.h"
 #include "../plat_store.h"
@@ -17,18 +27,24 @@ struct RegValue {
     bool is_dword;
     uint32_t dword;
     std::vector<uint8_t> bytes;
+    size_t line; // index of its line in the file
 };
 
 struct RegState {
     bool open = false;
+    bool writable = false; // the file was read whole (or is missing)
     std::string path;
+    std::vector<std::string> lines; // the file as read, without line ends
     std::vector<RegValue> values;
 };
 
 RegState reg;
 
-constexpr size_t MAX_FILE = 64 * 1024;
+// Far larger than anything the game writes (a few hundred bytes); a larger
+// file is not ours to rewrite.
+constexpr size_t MAX_FILE = 1024 * 1024;
 constexpr size_t MAX_BINARY = 4096;
+const char TEMP_SUFFIX[] = ".tmp";
 
 int hex_digit(char c)
 {
@@ -51,7 +67,7 @@ bool valid_name(const std::string &n)
     return true;
 }
 
-// Parses one line; false for a line to skip.
+// Parses one line; false for a line that is not a value of ours.
 bool parse_line(const std::string &line, RegValue *v)
 {
     size_t a = line.find(' ');
@@ -95,31 +111,78 @@ bool parse_line(const std::string &line, RegValue *v)
                 v->bytes.push_back(uint8_t(hi << 4 | d));
                 hi = -1;
             }
+            if (v->bytes.size() > MAX_BINARY)
+                return false;
         }
-        return hi < 0 && v->bytes.size() <= MAX_BINARY;
+        return hi < 0;
     }
     return false;
+}
+
+std::string value_line(const RegValue &v)
+{
+    std::string text = v.name;
+    char tmp[16];
+    if (v.is_dword) {
+        std::snprintf(tmp, sizeof tmp, "0x%08X", v.dword);
+        text += " dword ";
+        text += tmp;
+    } else {
+        text += " binary ";
+        for (uint8_t b : v.bytes) {
+            std::snprintf(tmp, sizeof tmp, "%02x", b);
+            text += tmp;
+        }
+    }
+    return text;
+}
+
+// Reads the whole file without blocking on something that is not a
+// regular file; false when it cannot be read whole.
+bool read_whole(const std::string &path, std::string *text)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) <= MAX_FILE;
+    char buf[4096];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        text->append(buf, size_t(n));
+        if (text->size() > MAX_FILE)
+            ok = false;
+    }
+    ::close(fd);
+    return ok;
 }
 
 void load_file()
 {
     reg.values.clear();
-    FsFile f = fs_open(reg.path.c_str());
-    if (f == FS_NONE)
-        return;
+    reg.lines.clear();
     std::string text;
-    char buf[4096];
-    uint32_t got = 0;
-    while (text.size() < MAX_FILE && fs_read(f, buf, sizeof buf, &got) && got > 0)
-        text.append(buf, got);
-    fs_close(f);
+    if (!read_whole(reg.path, &text)) {
+        reg.writable = false;
+        return;
+    }
+    reg.writable = true;
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos)
             end = text.size();
-        std::string line = text.substr(pos, end - pos);
+        reg.lines.push_back(text.substr(pos, end - pos));
         pos = end + 1;
+    }
+    for (size_t i = 0; i < reg.lines.size(); ++i) {
+        std::string line = reg.lines[i];
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty() || line[0] == '#')
@@ -127,10 +190,11 @@ void load_file()
         RegValue v;
         if (!parse_line(line, &v))
             continue;
+        v.line = i;
         bool replaced = false;
         for (RegValue &old : reg.values)
             if (old.name == v.name) {
-                old = v;
+                old = v; // the last line of a name counts
                 replaced = true;
             }
         if (!replaced)
@@ -138,33 +202,103 @@ void load_file()
     }
 }
 
-bool save_file()
+// The file to write: the path itself, or the target of a symlink there.
+std::string write_target(const std::string &path)
+{
+    std::string p = path;
+    for (int hops = 0; hops < 8; ++hops) {
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        char buf[PATH_MAX];
+        ssize_t n = readlink(p.c_str(), buf, sizeof buf - 1);
+        if (n <= 0)
+            return std::string();
+        buf[n] = 0;
+        if (buf[0] == '/')
+            p = buf;
+        else
+            p = p.substr(0, p.rfind('/') + 1) + buf;
+    }
+    return std::string(); // a loop of links
+}
+
+// Temporary file beside the target, then rename: a kill or a full disk at
+// any moment leaves the old file or the new one.
+bool write_file(const std::string &text)
 {
     std::string dir = fs_config_dir();
-    if (!fs_make_dirs(dir.c_str()))
+    if (dir.empty() || !fs_make_dirs(dir.c_str()))
         return false;
-    std::string text = "# Sandmere settings\n";
-    char tmp[16];
-    for (const RegValue &v : reg.values) {
-        text += v.name;
-        if (v.is_dword) {
-            std::snprintf(tmp, sizeof tmp, "0x%08X", v.dword);
-            text += " dword ";
-            text += tmp;
-        } else {
-            text += " binary ";
-            for (uint8_t b : v.bytes) {
-                std::snprintf(tmp, sizeof tmp, "%02x", b);
-                text += tmp;
-            }
-        }
-        text += '\n';
+    std::string target = write_target(reg.path);
+    if (target.empty())
+        return false;
+    mode_t mode = 0600;
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return false;
+        mode = st.st_mode & 07777;
     }
-    FsFile f = fs_create(reg.path.c_str());
-    if (f == FS_NONE)
+    std::string temp = target + TEMP_SUFFIX + std::to_string(getpid());
+    unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
         return false;
-    bool ok = fs_write(f, text.data(), uint32_t(text.size()));
-    return fs_close(f) && ok;
+    bool ok = fchmod(fd, mode) == 0;
+    size_t done = 0;
+    while (ok && done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += size_t(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        unlink(temp.c_str());
+    return ok;
+}
+
+bool save_value(const RegValue &v, RegValue *existing)
+{
+    if (!reg.writable)
+        return false;
+    std::vector<std::string> lines = reg.lines;
+    if (lines.empty())
+        lines.push_back("# Sandmere settings");
+    std::string line = value_line(v);
+    size_t at = lines.size();
+    if (existing) {
+        at = existing->line;
+        // Keep a CR LF file's line ends.
+        if (!lines[at].empty() && lines[at].back() == '\r')
+            line += '\r';
+        lines[at] = line;
+    } else {
+        if (!lines.empty() && lines.back().empty())
+            lines.pop_back(); // the end of the file after its last line
+        at = lines.size();
+        lines.push_back(line);
+    }
+    std::string text;
+    for (const std::string &l : lines)
+        text += l + "\n";
+    if (!write_file(text))
+        return false;
+    reg.lines = lines;
+    if (existing) {
+        *existing = v;
+        existing->line = at;
+    } else {
+        reg.values.push_back(v);
+        reg.values.back().line = at;
+    }
+    return true;
 }
 
 RegValue *find(const char *name)
@@ -175,15 +309,48 @@ RegValue *find(const char *name)
     return nullptr;
 }
 
+// A temporary file left by a store that was killed while writing: its
+// process is gone.
+void remove_stale_temps()
+{
+    std::string dir = fs_config_dir();
+    DIR *d = dir.empty() ? nullptr : opendir(dir.c_str());
+    if (!d)
+        return;
+    const std::string prefix = std::string("settings") + TEMP_SUFFIX;
+    while (dirent *e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.compare(0, prefix.size(), prefix) != 0 || n.size() == prefix.size() || n.size() > prefix.size() + 9)
+            continue;
+        std::string digits = n.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        long pid = std::atol(digits.c_str());
+        if (pid == long(getpid()) || pid <= 0 || (kill(pid_t(pid), 0) != 0 && errno == ESRCH)) {
+            struct stat st;
+            std::string full = dir + "/" + n;
+            if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                unlink(full.c_str());
+        }
+    }
+    closedir(d);
+}
+
 } // namespace
 
 bool reg_open(bool create)
 {
-    reg.path = std::string(fs_config_dir()) + "/settings";
-    if (!fs_exists(reg.path.c_str())) {
+    reg = RegState{};
+    std::string dir = fs_config_dir();
+    if (dir.empty())
+        return false; // no home folder: nowhere to keep settings
+    reg.path = dir + "/settings";
+    remove_stale_temps();
+    struct stat st;
+    if (lstat(reg.path.c_str(), &st) != 0) {
         if (!create)
             return false;
-        reg.values.clear();
+        reg.writable = true; // a new file
         reg.open = true;
         return true;
     }
@@ -196,12 +363,13 @@ void reg_close()
 {
     reg.open = false;
     reg.values.clear();
+    reg.lines.clear();
 }
 
 bool reg_query_dword(const char *name, uint32_t *value)
 {
-    RegValue *v = reg.open ? find(name) : nullptr;
-    if (!v || !v->is_dword)
+    RegValue *v = reg.open && name ? find(name) : nullptr;
+    if (!v || !v->is_dword || !value)
         return false;
     *value = v->dword;
     return true;
@@ -209,48 +377,45 @@ bool reg_query_dword(const char *name, uint32_t *value)
 
 bool reg_query_binary(const char *name, void *out, uint32_t *size)
 {
-    RegValue *v = reg.open ? find(name) : nullptr;
-    if (!v || v->is_dword || v->bytes.size() > *size)
+    RegValue *v = reg.open && name ? find(name) : nullptr;
+    if (!v || v->is_dword || !size || v->bytes.size() > *size)
         return false;
-    std::memcpy(out, v->bytes.data(), v->bytes.size());
+    if (!v->bytes.empty()) // an empty value copies nothing
+        std::memcpy(out, v->bytes.data(), v->bytes.size());
     *size = uint32_t(v->bytes.size());
     return true;
 }
 
 bool reg_set_dword(const char *name, uint32_t value)
 {
-    if (!reg.open || !valid_name(name))
+    if (!reg.open || !name || !valid_name(name))
         return false;
     RegValue *v = find(name);
-    if (!v) {
-        reg.values.push_back(RegValue{name, true, value, {}});
-    } else {
-        v->is_dword = true;
-        v->dword = value;
-        v->bytes.clear();
-    }
-    return save_file();
+    if (v && v->is_dword && v->dword == value)
+        return true; // unchanged: nothing is written
+    return save_value(RegValue{name, true, value, {}, 0}, v);
 }
 
 bool reg_set_binary(const char *name, const void *data, uint32_t size)
 {
-    if (!reg.open || !valid_name(name) || size > MAX_BINARY)
+    if (!reg.open || !name || !valid_name(name) || size > MAX_BINARY || (size && !data))
         return false;
     const uint8_t *p = static_cast<const uint8_t *>(data);
+    std::vector<uint8_t> bytes;
+    if (size)
+        bytes.assign(p, p + size);
     RegValue *v = find(name);
-    if (!v) {
-        reg.values.push_back(RegValue{name, false, 0, std::vector<uint8_t>(p, p + size)});
-    } else {
-        v->is_dword = false;
-        v->bytes.assign(p, p + size);
-    }
-    return save_file();
+    if (v && !v->is_dword && v->bytes == bytes)
+        return true;
+    return save_value(RegValue{name, false, 0, bytes, 0}, v);
 }
 
 const char *reg_file_path()
 {
-    if (reg.path.empty())
-        reg.path = std::string(fs_config_dir()) + "/settings";
+    if (reg.path.empty()) {
+        std::string dir = fs_config_dir();
+        reg.path = dir.empty() ? std::string() : dir + "/settings";
+    }
     return reg.path.c_str();
 }
 

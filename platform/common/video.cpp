@@ -87,6 +87,36 @@ void present(bool palette_changed)
         be_present(vid.primary->pixels.data(), vid.primary->w, shown_palette(), palette_changed);
 }
 
+// One row of a colour-keyed copy, eight pixels at a time: the pixels equal
+// to the key are found with word arithmetic and keep what was there.  The
+// game's frames are mostly keyed sprite copies, and a byte loop with a
+// branch per pixel was half of a frame's cost.
+void keyed_row(uint8_t *d, const uint8_t *s, int w, uint8_t key)
+{
+    constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t keys = ONES * key;
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        uint64_t src, dst;
+        std::memcpy(&src, s + i, 8);
+        uint64_t x = src ^ keys; // a zero byte where the pixel is the key
+        uint64_t nonzero = ((x & LOW7) + LOW7) | x; // top bit set where the byte is not zero
+        uint64_t opaque = ((nonzero >> 7) & ONES) * 0xFF;
+        if (opaque == ~0ull) {
+            std::memcpy(d + i, &src, 8);
+            continue;
+        }
+        if (opaque == 0)
+            continue;
+        std::memcpy(&dst, d + i, 8);
+        dst = (src & opaque) | (dst & ~opaque);
+        std::memcpy(d + i, &dst, 8);
+    }
+    for (; i < w; ++i)
+        if (s[i] != key)
+            d[i] = s[i];
+}
+
 bool rect_inside(const VidSurface *s, int x, int y, int w, int h)
 {
     return w >= 0 && h >= 0 && x >= 0 && y >= 0 && x + w <= s->w && y + h <= s->h;
@@ -338,10 +368,12 @@ VidResult vid_blt_fast(VidSurface *dst, int x, int y, VidSurface *src, const Win
         uint8_t *d = dst->pixels.data() + size_t(y + j) * size_t(dst->w) + size_t(x);
         if (!use_key) {
             std::memmove(d, s, size_t(w));
-        } else {
-            for (int i = 0; i < w; ++i)
+        } else if (src == dst) {
+            for (int i = 0; i < w; ++i) // may overlap within the row: pixel by pixel, in order
                 if (s[i] != key)
                     d[i] = s[i];
+        } else {
+            keyed_row(d, s, w, key);
         }
     }
     return VID_OK;

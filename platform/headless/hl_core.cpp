@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include "../common/backend.h"
@@ -59,7 +60,9 @@ struct HlState {
     HlPad pads[2] = {};
     int64_t calendar = 1700000000;
     std::string config_dir;
+    bool default_config_dir = false;
     int fail_step = -1;
+    int oom_w = 0, oom_h = 0;
     int fail_w = 0, fail_h = 0;
     std::vector<std::pair<std::string, int>> hidden;
 };
@@ -196,13 +199,24 @@ int64_t be_calendar_time() { return hl.calendar; }
 
 const char *be_config_dir()
 {
-    if (hl.config_dir.empty())
-        hl.config_dir = "/tmp/sandmere-headless-" + std::to_string(getpid()) + "/config";
+    if (hl.default_config_dir)
+        return nullptr;
+    if (hl.config_dir.empty()) {
+        // Never the player's own settings: without a private folder the
+        // store's writes fail instead.
+        const char *own = hl_private_config_dir();
+        return own ? own : "/dev/null/sandmere-headless";
+    }
     return hl.config_dir.c_str();
 }
 
 bool be_video_step_ok(int step) { return step != hl.fail_step; }
-bool be_video_surface_ok(int w, int h) { return !(w == hl.fail_w && h == hl.fail_h); }
+bool be_video_surface_ok(int w, int h)
+{
+    if (w == hl.oom_w && h == hl.oom_h)
+        throw std::bad_alloc(); // as the surface's memory would
+    return !(w == hl.fail_w && h == hl.fail_h);
+}
 void be_window_destroyed() {}
 
 bool be_resource_hidden(const char *type, int number)
@@ -415,6 +429,8 @@ void hl_activate(bool active)
 bool hl_active() { return hl.active; }
 void hl_set_calendar(int64_t seconds) { hl.calendar = seconds; }
 
+void hl_use_default_config_dir(bool on) { hl.default_config_dir = on; }
+
 void hl_set_config_dir(const char *dir)
 {
     hl.config_dir = dir ? dir : "";
@@ -439,6 +455,12 @@ void hl_set_resource(const char *type, int number, const uint8_t *data, uint32_t
 
 void hl_video_fail_step(int step) { hl.fail_step = step; }
 
+void hl_video_out_of_memory(int width, int height)
+{
+    hl.oom_w = width;
+    hl.oom_h = height;
+}
+
 void hl_video_fail_surface(int width, int height)
 {
     hl.fail_w = width;
@@ -457,5 +479,5 @@ void hl_reset()
     res_internal_reset();
     hl_core_reset();
     hl_sound_reset();
-    hl_misc_reset();
+    hl_dlg_reset();
 }

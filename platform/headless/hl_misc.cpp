@@ -1,23 +1,14 @@
-// Headless message boxes, surface loss and screenshots.
+// Headless surface loss and screenshots.
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <vector>
 #include <zlib.h>
 #include "../common/win_internal.h"
-#include "../plat_dlg.h"
 #include "../plat_vid.h"
 #include "hl.h"
 #include "hl_internal.h"
 
 namespace {
-
-struct HlMisc {
-    std::vector<HlMessageBox> boxes;
-    std::deque<int> answers;
-};
-
-HlMisc misc;
 
 void put32(std::vector<uint8_t> &v, uint32_t x)
 {
@@ -39,20 +30,6 @@ void chunk(std::vector<uint8_t> &png, const char *type, const std::vector<uint8_
 
 } // namespace
 
-int dlg_message_box(const char *text, const char *caption, uint32_t flags)
-{
-    misc.boxes.push_back({hl_now(), text ? text : "", caption ? caption : "", flags});
-    if (!misc.answers.empty()) {
-        int a = misc.answers.front();
-        misc.answers.pop_front();
-        return a;
-    }
-    return (flags & 0x0F) == DLG_YESNO ? DLG_ID_YES : DLG_ID_OK;
-}
-
-const std::vector<HlMessageBox> &hl_message_boxes() { return misc.boxes; }
-void hl_queue_answer(int button) { misc.answers.push_back(button); }
-
 void hl_video_lose_surfaces() { vid_internal_lose_all(); }
 
 bool hl_screen_rgb(std::vector<uint8_t> *rgb)
@@ -61,12 +38,44 @@ bool hl_screen_rgb(std::vector<uint8_t> *rgb)
     return vid_screen_rgb(rgb->data());
 }
 
+// A dialog open over the picture: the screenshot is in true colour.
+static bool write_rgb_png(const char *path, const std::vector<uint8_t> &rgb)
+{
+    std::vector<uint8_t> raw;
+    raw.reserve(600 * 2401);
+    for (int y = 0; y < 600; ++y) {
+        raw.push_back(0);
+        raw.insert(raw.end(), rgb.begin() + y * 2400, rgb.begin() + (y + 1) * 2400);
+    }
+    uLongf zlen = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> z(zlen);
+    if (compress2(z.data(), &zlen, raw.data(), uLong(raw.size()), 6) != Z_OK)
+        return false;
+    z.resize(zlen);
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    put32(ihdr, 800);
+    put32(ihdr, 600);
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8-bit RGB
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", {});
+    FILE *f = std::fopen(path, "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return std::fclose(f) == 0 && ok;
+}
+
 bool hl_write_png(const char *path)
 {
     int pitch = 0;
     const uint8_t *front = vid_internal_front(&pitch);
     if (!front || !path)
         return false;
+    std::vector<uint8_t> rgb;
+    if (hl_dialog_paint(&rgb))
+        return write_rgb_png(path, rgb);
     const VidColour *pal = vid_internal_palette();
     std::vector<uint8_t> raw;
     raw.reserve(600 * 801);
@@ -103,4 +112,3 @@ bool hl_write_png(const char *path)
     return std::fclose(f) == 0 && ok;
 }
 
-void hl_misc_reset() { misc = HlMisc{}; }

@@ -37,6 +37,7 @@ namespace {
 struct SdlAudio {
     std::mutex lock;
     bool open = false;
+    bool subsystem = false; // SDL's audio is initialised (once)
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -126,15 +127,17 @@ bool aud_device_create()
     std::lock_guard<std::mutex> g(audio.lock);
     if (audio.open)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!audio.subsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    audio.subsystem = true;
     if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, 2, DEVICE_CHUNK) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO); // no device: the game runs silently
+        // No device: the game runs silently.  SDL's audio stays up until
+        // the program ends: ending it now would wait for its device
+        // watcher (about 100 ms) in the middle of start-up.
         return false;
     }
     if (!Mix_QuerySpec(&audio.rate, &audio.format, &audio.channels)) {
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(0); // one per buffer, added as buffers are made
@@ -156,8 +159,7 @@ void aud_device_release()
         return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audio.open = false;
+    audio.open = false; // SDL's audio itself ends with SDL, after the window has gone
     // Buffers the game still holds keep their slots' memory until released.
     for (AudBuffer *b : audio.by_channel)
         if (b)

@@ -1,9 +1,33 @@
-// Message boxes with SDL's own message box, over the game's window.
+// Dialogs, message boxes and file choosers in the game's window: modal
+// loops that draw with ImGui over the frozen picture.  Keys go through the
+// dialog core (mnemonics, Tab, Enter, Escape); the mouse through ImGui; a
+// gamepad moves the focus (d-pad), presses (A), cancels (B) and takes the
+// default button (Start).  Before the window exists, SDL's own box shows
+// a message, and standard error is the last resort.
 #include <cstdio>
+#include <string>
+#include <cstring>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include "../common/dlg_core.h"
+#include "../common/dlg_files.h"
+#include "../common/win_internal.h"
 #include "../plat_dlg.h"
+#include "sdl_dlg_draw.h"
 #include "sdl_internal.h"
 
 namespace {
+
+struct SdlDlg {
+    bool platform_ready = false; // ImGui's SDL platform backend
+    bool quit_pending = false;   // a quit came while a dialog was open
+    int loops = 0;               // modal loops running (nested)
+    DlgChooser *chooser = nullptr; // the file chooser open now
+    int chooser_depth = 0;         // the dialogs open under it
+    bool chooser_focus = false;    // its name field takes the focus
+};
+
+SdlDlg sdlg;
 
 Uint32 box_kind(uint32_t flags)
 {
@@ -17,32 +41,340 @@ Uint32 box_kind(uint32_t flags)
     }
 }
 
+// Before the window exists: SDL's own box, then standard error.
+int system_box(const char *text, const char *caption, uint32_t flags)
+{
+    DlgBoxButtons b = dlgc_box_buttons(flags);
+    SDL_MessageBoxButtonData buttons[3];
+    std::string names[3];
+    for (int i = 0; i < b.count; ++i) {
+        names[i] = dlgc_to_utf8(dlgc_plain(dlgc_button_text(b.ids[i])));
+        Uint32 f = (i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
+                   (b.ids[i] == b.escape_id ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
+        buttons[i] = {f, b.ids[i], names[i].c_str()};
+    }
+    std::string t = dlgc_to_utf8(text ? text : ""), c = dlgc_to_utf8(caption ? caption : "");
+    SDL_MessageBoxData box = {};
+    box.flags = box_kind(flags);
+    box.window = nullptr;
+    box.title = c.c_str();
+    box.message = t.c_str();
+    box.numbuttons = b.count;
+    box.buttons = buttons;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
+        std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
+        return b.escape_id;
+    }
+    return pressed;
+}
+
+// Before the window can draw a dialog, SDL's own box stands in for a
+// message box, and dialogs and choosers cannot open.
+bool window_ready() { return sdl_win.window && sdl_video_dialog_ready(); }
+
+bool platform_frame()
+{
+    if (!sdlg.platform_ready)
+        sdlg.platform_ready = ImGui_ImplSDL2_InitForSDLRenderer(sdl_win.window);
+    if (!sdlg.platform_ready)
+        return false;
+    // The mouse position, the display size and the time.
+    ImGui_ImplSDL2_NewFrame();
+    return true;
+}
+
+// Starts one frame; false when the dialog cannot be drawn.
+bool frame_begin(float dt)
+{
+    SDL_Rect picture;
+    SDL_Renderer *r = sdl_video_dialog_begin(&picture);
+    int w = 0, h = 0;
+    if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0)
+        return false;
+    return dlgdraw_begin_frame(r, picture, w, h, dt, platform_frame);
+}
+
+void frame_end()
+{
+    dlgdraw_end_frame(sdl_win.renderer);
+    sdl_video_dialog_present();
+}
+
+// One key for the dialog core.
+void dialog_key(DlgOpenDialog *d, const SDL_KeyboardEvent &k)
+{
+    bool shift = (k.keysym.mod & KMOD_SHIFT) != 0, alt = (k.keysym.mod & KMOD_ALT) != 0;
+    static const struct {
+        SDL_Keycode sym;
+        DlgKey key;
+    } keys[] = {
+        {SDLK_TAB, DLGK_TAB},       {SDLK_RETURN, DLGK_ENTER},  {SDLK_KP_ENTER, DLGK_ENTER}, {SDLK_ESCAPE, DLGK_ESCAPE},
+        {SDLK_SPACE, DLGK_SPACE},   {SDLK_UP, DLGK_UP},         {SDLK_DOWN, DLGK_DOWN},      {SDLK_LEFT, DLGK_LEFT},
+        {SDLK_RIGHT, DLGK_RIGHT},   {SDLK_BACKSPACE, DLGK_BACKSPACE}, {SDLK_PAGEUP, DLGK_PAGE_UP}, {SDLK_PAGEDOWN, DLGK_PAGE_DOWN},
+    };
+    // A focused text view scrolls with the arrows and the page keys.
+    if (d->focus >= 0 && d->ctls[size_t(d->focus)].def->kind == DLG_TEXTVIEW) {
+        const void *view = &d->ctls[size_t(d->focus)];
+        float page = float(d->ctls[size_t(d->focus)].def->h) / 8.0f;
+        switch (k.keysym.sym) {
+        case SDLK_UP:
+            return dlgdraw_scroll(view, -1);
+        case SDLK_DOWN:
+            return dlgdraw_scroll(view, 1);
+        case SDLK_PAGEUP:
+            return dlgdraw_scroll(view, -page);
+        case SDLK_PAGEDOWN:
+            return dlgdraw_scroll(view, page);
+        default:
+            break;
+        }
+    }
+    for (const auto &m : keys)
+        if (k.keysym.sym == m.sym) {
+            if (m.key == DLGK_SPACE && d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER))
+                return; // typed as text
+            dlgc_key(d, m.key, 0, shift, alt);
+            return;
+        }
+    // Letters and digits: with Alt a mnemonic; alone, the text input
+    // types them into a field, or they are mnemonics outside one.
+    SDL_Keycode s = k.keysym.sym;
+    bool letter = (s >= SDLK_a && s <= SDLK_z) || (s >= SDLK_0 && s <= SDLK_9);
+    if (!letter)
+        return;
+    bool in_field = d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER);
+    if (alt || !in_field)
+        dlgc_key(d, DLGK_CHAR, char(s), shift, true);
+}
+
+void dialog_text(DlgOpenDialog *d, const char *utf8)
+{
+    bool in_field = d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER);
+    if (!in_field || (SDL_GetModState() & KMOD_ALT))
+        return;
+    for (char c : dlgc_from_utf8(utf8))
+        dlgc_type_char(d, c);
+}
+
+void dialog_pad(DlgOpenDialog *d, Uint8 button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        dlgc_key(d, DLGK_TAB, 0, false, false);
+        break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        dlgc_key(d, DLGK_TAB, 0, true, false);
+        break;
+    case SDL_CONTROLLER_BUTTON_A:
+        if (d->focus >= 0 && d->ctls[size_t(d->focus)].def->kind != DLG_EDIT && d->ctls[size_t(d->focus)].def->kind != DLG_NUMBER)
+            dlgc_key(d, DLGK_SPACE, 0, false, false);
+        else
+            dlgc_key(d, DLGK_ENTER, 0, false, false);
+        break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK:
+        dlgc_key(d, DLGK_ESCAPE, 0, false, false);
+        break;
+    case SDL_CONTROLLER_BUTTON_START:
+        dlgc_key(d, DLGK_ENTER, 0, false, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void apply_mouse(DlgOpenDialog *d, const DlgDrawInput &in)
+{
+    if (in.pressed_id)
+        dlgc_press(d, in.pressed_id);
+    if (in.focus_id)
+        dlg_set_focus(in.focus_id, false);
+    if (in.spin_id) {
+        for (size_t i = 1; i < d->ctls.size(); ++i)
+            if (d->ctls[i].def->id == in.spin_id) {
+                dlg_set_focus(d->ctls[i - 1].def->id, false);
+                dlgc_key(d, in.spin_delta > 0 ? DLGK_UP : DLGK_DOWN, 0, false, false);
+            }
+    }
+}
+
+// Waits for the next event, at most a frame's time, so the dialog redraws
+// after a change without spinning a core.
+bool next_event(SDL_Event *e)
+{
+    SDL_GameControllerUpdate();
+    return SDL_WaitEventTimeout(e, 50) == 1;
+}
+
+void loop_begin()
+{
+    if (sdlg.loops++ == 0)
+        SDL_StartTextInput();
+}
+
+void loop_end()
+{
+    if (--sdlg.loops == 0) {
+        SDL_StopTextInput();
+        sdl_video_dialog_end();
+        if (sdlg.quit_pending) {
+            // The player closed the window while the dialog was open: the
+            // game hears it now.
+            sdlg.quit_pending = false;
+            win_post_message(WM_CLOSE, 0, 0);
+        }
+    }
+}
+
+bool is_quit(const SDL_Event &e)
+{
+    return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
 } // namespace
+
+int dlg_run(const DlgTemplate *t, DlgProc proc)
+{
+    if (!t || (t->count > 0 && !t->controls) || !window_ready())
+        return -1;
+    DlgOpenDialog *d = dlgc_open(t, proc);
+    loop_begin();
+    Uint64 last = SDL_GetTicks64();
+    bool drawn = false;
+    while (!d->ended) {
+        Uint64 now = SDL_GetTicks64();
+        if (!frame_begin(float(now - last) / 1000.0f)) {
+            // No way to draw it: say no, as a dialog that could not open.
+            if (!drawn) {
+                dlgc_press(d, DLG_ID_CANCEL);
+                if (!d->ended)
+                    dlg_end(-1);
+            }
+            break;
+        }
+        last = now;
+        std::string typed;
+        DlgDrawChooser answer;
+        DlgDrawInput in = dlgdraw_all(vid_internal_palette(), sdlg.chooser, sdlg.chooser_depth, &typed, &answer, false);
+        frame_end();
+        drawn = true;
+        apply_mouse(d, in);
+        if (d->ended)
+            break;
+        SDL_Event e;
+        if (!next_event(&e))
+            continue;
+        do {
+            if (is_quit(e)) {
+                sdlg.quit_pending = true;
+                dlgc_key(d, DLGK_ESCAPE, 0, false, false);
+            } else if (e.type == SDL_KEYDOWN) {
+                dialog_key(d, e.key);
+            } else if (e.type == SDL_TEXTINPUT) {
+                dialog_text(d, e.text.text);
+            } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+                dialog_pad(d, e.cbutton.button);
+            } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL) {
+                ImGui_ImplSDL2_ProcessEvent(&e);
+            }
+            if (d->ended)
+                break;
+        } while (SDL_PollEvent(&e));
+    }
+    int r = dlgc_close();
+    loop_end();
+    return r;
+}
 
 int dlg_message_box(const char *text, const char *caption, uint32_t flags)
 {
-    bool yes_no = (flags & 0x0F) == DLG_YESNO;
-    // Enter answers the first button, Escape the safe one.
-    const SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, DLG_ID_OK, "OK"},
-    };
-    const SDL_MessageBoxButtonData yes_no_buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, DLG_ID_YES, "Yes"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, DLG_ID_NO, "No"},
-    };
-    SDL_MessageBoxData box = {};
-    box.flags = box_kind(flags);
-    box.window = sdl_win.window;
-    box.title = caption ? caption : "";
-    box.message = text ? text : "";
-    box.numbuttons = yes_no ? 2 : 1;
-    box.buttons = yes_no ? yes_no_buttons : ok;
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
-        // No display to show it on (or closed without a button): say it
-        // where it can be read, and answer with the safe choice.
-        std::fprintf(stderr, "%s: %s\n(no message box: %s)\n", box.title, box.message, SDL_GetError());
-        return yes_no ? DLG_ID_NO : DLG_ID_OK;
+    if (!window_ready())
+        return system_box(text, caption, flags);
+    int r = dlgc_message_box(text, caption, flags);
+    return r;
+}
+
+namespace {
+
+bool run_chooser(bool save, char *path, int capacity, const char *filter, const char *default_ext, const char *caption)
+{
+    if (!path || capacity <= 0 || !window_ready())
+        return false;
+    DlgChooser ch;
+    dlgf_begin(&ch, save, path, filter, default_ext, caption);
+    DlgChooser *outer = sdlg.chooser;
+    int outer_depth = sdlg.chooser_depth;
+    sdlg.chooser = &ch;
+    sdlg.chooser_depth = dlgc_depth();
+    loop_begin();
+    bool chosen = false, done = false, focus = true;
+    Uint64 last = SDL_GetTicks64();
+    ImGuiIO *io = nullptr;
+    while (!done) {
+        Uint64 now = SDL_GetTicks64();
+        if (!frame_begin(float(now - last) / 1000.0f))
+            break;
+        last = now;
+        io = &ImGui::GetIO();
+        io->ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
+        std::string typed;
+        DlgDrawChooser a;
+        dlgdraw_all(vid_internal_palette(), &ch, sdlg.chooser_depth, &typed, &a, focus);
+        focus = false;
+        frame_end();
+        if (a == DLGDRAW_CANCEL) {
+            done = true;
+        } else if (a == DLGDRAW_CHOOSE) {
+            std::string full;
+            DlgfOutcome o = dlgf_choose(&ch, typed, size_t(capacity), &full);
+            if (o == DLGF_OVERWRITE) {
+                std::string name = full.substr(full.rfind('/') + 1);
+                std::string q = dlgc_from_utf8(name) + " " + dlgc_word(DLGW_OVERWRITE);
+                o = dlg_message_box(q.c_str(), caption ? caption : "", DLG_YESNO | DLG_ICON_WARNING) == DLG_ID_YES ? DLGF_CHOSEN : DLGF_FOLDER;
+            } else if (o == DLGF_NOT_FOUND || o == DLGF_INVALID) {
+                std::string m = dlgc_from_utf8(typed) + "\n" + dlgc_word(DLGW_NOT_FOUND);
+                dlg_message_box(m.c_str(), caption ? caption : "", DLG_OK | DLG_ICON_WARNING);
+            }
+            if (o == DLGF_CHOSEN) {
+                std::memcpy(path, full.c_str(), full.size() + 1);
+                dlgf_accept(full);
+                chosen = done = true;
+            }
+            focus = true;
+        }
+        if (done)
+            break;
+        SDL_Event e;
+        if (!next_event(&e))
+            continue;
+        do {
+            if (is_quit(e)) {
+                sdlg.quit_pending = true;
+                done = true;
+            } else {
+                ImGui_ImplSDL2_ProcessEvent(&e);
+            }
+        } while (SDL_PollEvent(&e));
     }
-    return pressed;
+    if (io)
+        io->ConfigFlags &= ~(ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad);
+    sdlg.chooser = outer;
+    sdlg.chooser_depth = outer_depth;
+    loop_end();
+    return chosen;
+}
+
+} // namespace
+
+bool dlg_file_open(char *path, int capacity, const char *filter, const char *default_ext, const char *caption)
+{
+    return run_chooser(false, path, capacity, filter, default_ext, caption);
+}
+
+bool dlg_file_save(char *path, int capacity, const char *filter, const char *default_ext, const char *caption)
+{
+    return run_chooser(true, path, capacity, filter, default_ext, caption);
 }

@@ -30,6 +30,9 @@ void window_event(const SDL_WindowEvent &w)
     case SDL_WINDOWEVENT_FOCUS_LOST:
         sdl_set_active(false);
         break;
+    case SDL_WINDOWEVENT_ENTER:
+        sdl_reclaim_focus(false);
+        break;
     case SDL_WINDOWEVENT_CLOSE:
         win_post_message(WM_CLOSE, 0, 0);
         break;
@@ -37,6 +40,8 @@ void window_event(const SDL_WindowEvent &w)
         sdl_video_redraw(false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (sdl_keep_minimum_size())
+            break; // a SIZE_CHANGED for the corrected size follows
         sdl_mouse_reconfine();
         sdl_video_redraw(false);
         break;
@@ -66,6 +71,7 @@ void handle(const SDL_Event &e)
         sdl_mouse_motion();
         break;
     case SDL_MOUSEBUTTONDOWN:
+        sdl_reclaim_focus(true);
         sdl_mouse_motion();
         sdl_mouse_button(e.button.button);
         break;

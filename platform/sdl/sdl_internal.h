@@ -5,15 +5,21 @@
 #include <cstdint>
 
 // --- the window (sdl_window.cpp) ----------------------------------------------
+// How frames reach the window: an accelerated renderer with a texture, or
+// the light path, the window's own surface written by us.
+enum SdlPath { SDL_PATH_NONE, SDL_PATH_GPU, SDL_PATH_LIGHT };
+
 struct SdlWindow {
     SDL_Window *window;
-    SDL_Renderer *renderer;
-    SDL_Texture *texture;
+    SdlPath path;
+    SDL_Renderer *renderer; // the GPU path's; on the light path, made for dialogs
+    SDL_Texture *texture;   // GPU path only
     bool video_ready;   // the video subsystem is up
     bool fullscreen;
     bool active;        // the last WM_ACTIVATEAPP we posted said active
     bool priority_high; // what the game asked for (Linux cannot raise it)
     bool vsync;         // the renderer waits for the display's refresh
+    bool window_manager; // one runs (on other systems than X: assumed)
     int refresh_hz;
 };
 extern SdlWindow sdl_win;
@@ -26,6 +32,12 @@ void sdl_toggle_fullscreen();
 void sdl_raise_window();
 // Posts WM_ACTIVATEAPP when the state changes.
 void sdl_set_active(bool active);
+// The pointer entered the inactive window, or clicked in it: active again
+// where no window manager would do it.
+void sdl_reclaim_focus(bool by_click);
+// A window made smaller than the minimum (the window manager's hint is only
+// a hint, and without one nobody keeps it) grows back; true when it did.
+bool sdl_keep_minimum_size();
 
 // --- events (sdl_events.cpp) ----------------------------------------------------
 void sdl_events_init();
@@ -36,11 +48,41 @@ void sdl_wake();
 // True when an event is waiting.
 bool sdl_wait_until(uint64_t until_ms);
 
+// --- choosing the path (sdl_render_pick.cpp) -----------------------------------------
+// The path this machine should get (forced by SANDMERE_RENDERER or SDL's
+// render-driver hint, else by whether there is a GPU to use).
+SdlPath sdl_render_wanted(SDL_Window *window);
+// True when the GPU path's renderer turned out to be OpenGL on a software
+// rasterizer.
+bool sdl_render_is_software_gl();
+// Whether a window manager runs on the window's X server (true elsewhere).
+bool sdl_x11_window_manager(SDL_Window *window);
+
 // --- presenting (sdl_video.cpp) ---------------------------------------------------
-bool sdl_video_create_texture();
+// Sets up presenting for the new window; false when no path works.
+bool sdl_video_start();
 void sdl_video_release();
 // Shows the last frame again (window exposed or resized, renderer reset).
 void sdl_video_redraw(bool reupload);
+// True once the window can show frames.
+bool sdl_video_ready();
+// Window pixel to picture pixel (clamped into the picture) and back.
+void sdl_video_to_picture(int wx, int wy, int *x, int *y);
+void sdl_video_to_window(int x, int y, int *wx, int *wy);
+// The picture's rectangle in window pixels.
+SDL_Rect sdl_video_picture();
+// The dialog layer draws over the frozen picture (sdl_dialog_frame.cpp).
+void sdl_video_draw_frozen();
+
+// Dialog frames over the frozen game picture.  Begin draws the last game frame (letter-boxed)
+// and returns the renderer ImGui draws with; `picture` gets the letter-boxed picture's
+// rectangle in window pixels.  Present shows the frame; end hands presenting back to the game
+// (its next frame is uploaded whole).  Ready says whether dialogs can be drawn in the
+// window at all (on the light path it makes their renderer the first time).
+bool sdl_video_dialog_ready();
+SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture);
+void sdl_video_dialog_present();
+void sdl_video_dialog_end();
 
 // --- keys (sdl_keys.cpp) ----------------------------------------------------------
 void sdl_key_event(const SDL_KeyboardEvent &key);

@@ -3,6 +3,7 @@
 // any time: a new one takes the first empty slot, a removed one empties its
 // slot.  A captured pad is polled in be_pump every `period` ms.
 #include <cstdio>
+#include <string>
 #include "../plat_fs.h"
 #include "../plat_joy.h"
 #include "../plat_win.h"
@@ -87,10 +88,12 @@ void sdl_joy_open_all()
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         return;
     // A player's own mappings, for a controller SDL does not know yet.
-    if (const char *dir = fs_config_dir()) {
+    if (const char *dir = fs_config_dir(); dir && *dir) {
         char path[1024];
-        if (std::snprintf(path, sizeof path, "%s/gamecontrollerdb.txt", dir) < int(sizeof path))
-            SDL_GameControllerAddMappingsFromFile(path);
+        std::string text;
+        if (std::snprintf(path, sizeof path, "%s/gamecontrollerdb.txt", dir) < int(sizeof path) &&
+            sdl_pad_read_mappings(path, &text) && !text.empty())
+            SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), int(text.size())), 1);
     }
     open_every_device();
 }

@@ -42,33 +42,16 @@ void place(int x, int y)
     win_post_message(WM_MOUSEMOVE, 0, position_lparam());
 }
 
-// Window pixel to picture pixel, the one conversion every path uses.
-void to_logical(int wx, int wy, int *x, int *y)
-{
-    float fx, fy;
-    SDL_RenderWindowToLogical(sdl_win.renderer, wx, wy, &fx, &fy);
-    *x = int(SDL_floorf(fx));
-    *y = int(SDL_floorf(fy));
-}
+// Window pixel to picture pixel, the one conversion every path uses: the
+// same table that scales the picture.
+void to_logical(int wx, int wy, int *x, int *y) { sdl_video_to_picture(wx, wy, x, y); }
 
-// A window pixel that converts back to picture pixel (x, y): the pixel's
-// centre, nudged where scaling rounds it into a neighbour.
-void to_window(int x, int y, int *wx, int *wy)
-{
-    SDL_RenderLogicalToWindow(sdl_win.renderer, float(x) + 0.5f, float(y) + 0.5f, wx, wy);
-    for (int i = 0; i < 4; ++i) {
-        int lx, ly;
-        to_logical(*wx, *wy, &lx, &ly);
-        if (lx == x && ly == y)
-            break;
-        *wx += lx < x ? 1 : (lx > x ? -1 : 0);
-        *wy += ly < y ? 1 : (ly > y ? -1 : 0);
-    }
-}
+// A window pixel that shows picture pixel (x, y).
+void to_window(int x, int y, int *wx, int *wy) { sdl_video_to_window(x, y, wx, wy); }
 
 void confine()
 {
-    if (!sdl_win.window || !sdl_win.renderer)
+    if (!sdl_video_ready())
         return;
     if (!mouse.clip_on || !sdl_win.fullscreen) {
         SDL_SetWindowMouseRect(sdl_win.window, nullptr);
@@ -85,7 +68,7 @@ void confine()
 
 void sdl_mouse_motion()
 {
-    if (!sdl_win.renderer)
+    if (!sdl_video_ready())
         return;
     int wx, wy, x, y;
     SDL_GetMouseState(&wx, &wy);
@@ -113,7 +96,7 @@ void win_cursor_set(int x, int y)
 {
     place(x, y);
     // Only the program in front moves the player's mouse.
-    if (!sdl_win.renderer || !sdl_win.active)
+    if (!sdl_video_ready() || !sdl_win.active)
         return;
     int wx, wy;
     to_window(mouse.x, mouse.y, &wx, &wy);

@@ -1,9 +1,13 @@
 // Gamepad mapping and capture filter (see sdl_padmap.h).
 #include "sdl_padmap.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr uint32_t AXIS_MAX = 65535;
+constexpr off_t MAX_MAPPINGS = 1 << 20;
 
 uint32_t axis(int16_t v) { return uint32_t(int32_t(v) + 32768); }
 
@@ -56,4 +60,27 @@ SdlPadPoll sdl_pad_filter_poll(SdlPadFilter *f, const JoyPos &now)
         out.button_wparam = uintptr_t(now.buttons | pressed << 8);
     }
     return out;
+}
+
+bool sdl_pad_read_mappings(const char *path, std::string *out)
+{
+    out->clear();
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MAX_MAPPINGS;
+    if (ok) {
+        out->resize(size_t(st.st_size));
+        size_t got = 0;
+        while (got < out->size()) {
+            ssize_t n = read(fd, out->data() + got, out->size() - got);
+            if (n <= 0)
+                break; // shorter than it said (it is being written): what came is used
+            got += size_t(n);
+        }
+        out->resize(got);
+    }
+    close(fd);
+    return ok;
 }

@@ -2,6 +2,7 @@
 // polls into messages.  No SDL here, so the tests compile it alone.
 #pragma once
 #include <cstdint>
+#include <string>
 #include "../plat_joy.h"
 
 // What a controller reports, in SDL's ranges.
@@ -37,3 +38,10 @@ void sdl_pad_filter_start(SdlPadFilter *f, const JoyPos &now, uint32_t threshold
 // message (every poll when not changed_only); a button message when a
 // button went down since the last poll.
 SdlPadPoll sdl_pad_filter_poll(SdlPadFilter *f, const JoyPos &now);
+
+// Reads a player's gamepad mapping file whole.  Only a regular file is
+// read, opened without blocking: a FIFO or a device at that path would
+// otherwise hold start-up in open() or read() for good.  False when there
+// is no such file, it is not a regular file, or it is larger than any
+// mapping file (1 MiB).
+bool sdl_pad_read_mappings(const char *path, std::string *out);

@@ -1,74 +1,174 @@
-// Presenting the 8-bit front buffer: converted through the palette into a
-// streaming texture and drawn scaled into the window.  Frames are paced to
-// the display, and a still picture costs next to nothing: a frame equal to
-// the one on screen is not uploaded or presented again, and once several
-// such frames came in a row the loop is held in a wait that any event, a
-// ticker's tick or a due window timer ends at once.
+// Presenting the 8-bit front buffer.  Only the rectangles that changed are
+// converted through the palette and scaled, with our own nearest-neighbour
+// table: on the light path straight into the window's surface, which is
+// then updated rectangle by rectangle; on the GPU path into a streaming
+// texture that the renderer scales.  Frames are paced to the display, and
+// a still picture costs next to nothing: a frame equal to the one on
+// screen is not uploaded or presented again, and once several such frames
+// came in a row the loop is held in a wait that any event, a ticker's tick
+// or a due window timer ends at once.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 #include "../common/backend.h"
 #include "../common/win_internal.h"
 #include "sdl_internal.h"
+#include "sdl_scale.h"
 
 namespace {
 
-constexpr int GAME_W = 800, GAME_H = 600;
-constexpr int STILL_FRAMES = 3;       // unchanged flips in a row before holding
-constexpr uint64_t STILL_HOLD_MS = 100; // one frame this often while still
+constexpr int GAME_W = SCALE_PIC_W, GAME_H = SCALE_PIC_H;
+constexpr int STILL_FRAMES = 3;         // unchanged flips in a row before holding
+constexpr uint64_t STILL_HOLD_MS = 250; // one frame this often while still (all else ends the hold at once)
+constexpr int MAX_RECTS = 16;
 
 struct SdlVideo {
     uint8_t frame[GAME_W * GAME_H]; // the picture on screen
+    uint8_t incoming[GAME_W * GAME_H]; // a flipped frame with another pitch
     VidColour palette[256];         // and its palette
     bool shown;                     // frame and palette hold a picture
+    bool whole;                     // the next frame goes up whole (window changed, dialog over it)
     int still;                      // flips in a row that changed nothing
     uint64_t last_flip;             // when the last frame was allowed
+    ScaleMap map;
+    int map_w, map_h;               // the window size the map is for
+    SDL_Surface *surface;           // light path: the window surface last drawn into
+    std::vector<uint32_t> staging;  // GPU path: one converted rectangle
 };
 
 SdlVideo video;
 
-bool same_picture(const uint8_t *pixels, int pitch, const VidColour *palette)
+void window_size(int *w, int *h)
 {
-    if (!video.shown || std::memcmp(palette, video.palette, sizeof video.palette) != 0)
-        return false;
-    for (int y = 0; y < GAME_H; ++y)
-        if (std::memcmp(pixels + size_t(y) * size_t(pitch), video.frame + y * GAME_W, GAME_W) != 0)
-            return false;
-    return true;
+    *w = *h = 0;
+    if (sdl_win.path == SDL_PATH_GPU && sdl_win.renderer)
+        SDL_GetRendererOutputSize(sdl_win.renderer, w, h);
+    else if (sdl_win.window)
+        SDL_GetWindowSize(sdl_win.window, w, h);
 }
 
-bool upload()
+// The map for the window's present size; a new size sends the next frame whole.
+void refresh_map()
 {
-    void *out;
-    int out_pitch;
-    if (!sdl_win.texture || SDL_LockTexture(sdl_win.texture, nullptr, &out, &out_pitch) != 0)
-        return false;
-    uint32_t lut[256];
+    int w, h;
+    window_size(&w, &h);
+    if (w == video.map_w && h == video.map_h && !video.map.src_x.empty())
+        return;
+    scale_build(&video.map, std::max(w, 1), std::max(h, 1));
+    video.map_w = w;
+    video.map_h = h;
+    video.whole = true;
+}
+
+void make_lut(const SDL_PixelFormat *format, uint32_t lut[256])
+{
     for (int i = 0; i < 256; ++i) {
         const VidColour &c = video.palette[i];
-        lut[i] = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        lut[i] = format ? SDL_MapRGB(format, c.r, c.g, c.b)
+                        : 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
     }
-    for (int y = 0; y < GAME_H; ++y) {
-        const uint8_t *src = video.frame + y * GAME_W;
-        uint32_t *dst = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(out) + size_t(y) * size_t(out_pitch));
-        for (int x = 0; x < GAME_W; ++x)
-            dst[x] = lut[src[x]];
+}
+
+// Light path: the rectangles into the window surface, then onto the screen.
+// A new surface (the window changed) is painted whole, bars included.
+bool light_upload(const ScaleRect *rects, int n, bool present)
+{
+    SDL_Surface *s = SDL_GetWindowSurface(sdl_win.window);
+    if (!s)
+        return false;
+    refresh_map();
+    bool whole = video.whole || s != video.surface || s->w != video.map_w || s->h != video.map_h;
+    if (whole && (s->w != video.map_w || s->h != video.map_h)) {
+        scale_build(&video.map, s->w, s->h);
+        video.map_w = s->w;
+        video.map_h = s->h;
     }
-    SDL_UnlockTexture(sdl_win.texture);
+    ScaleRect all = {0, 0, GAME_W, GAME_H};
+    if (whole) {
+        rects = &all;
+        n = 1;
+    }
+    uint32_t lut[256];
+    make_lut(s->format, lut);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)
+        return false;
+    if (whole)
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0)); // the bars
+    for (int i = 0; i < n; ++i)
+        scale_convert(video.map, video.frame, lut, rects[i], static_cast<uint8_t *>(s->pixels), s->pitch,
+                      s->format->BytesPerPixel);
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
+    video.surface = s;
+    video.whole = false;
+    if (!present)
+        return true;
+    if (whole)
+        return SDL_UpdateWindowSurface(sdl_win.window) == 0;
+    SDL_Rect out[MAX_RECTS];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        ScaleRect w = scale_window_rect(video.map, rects[i]);
+        if (w.w > 0 && w.h > 0)
+            out[m++] = {w.x, w.y, w.w, w.h};
+    }
+    return m == 0 || SDL_UpdateWindowSurfaceRects(sdl_win.window, out, m) == 0;
+}
+
+// GPU path: the rectangles into the texture, unscaled.
+bool gpu_upload(const ScaleRect *rects, int n)
+{
+    if (!sdl_win.texture)
+        return false;
+    ScaleRect all = {0, 0, GAME_W, GAME_H};
+    if (video.whole) {
+        rects = &all;
+        n = 1;
+    }
+    uint32_t lut[256];
+    make_lut(nullptr, lut);
+    video.staging.resize(size_t(GAME_W) * GAME_H);
+    for (int i = 0; i < n; ++i) {
+        const ScaleRect &r = rects[i];
+        uint32_t *d = video.staging.data();
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                *d++ = lut[video.frame[y * GAME_W + x]];
+        SDL_Rect sr = {r.x, r.y, r.w, r.h};
+        if (SDL_UpdateTexture(sdl_win.texture, &sr, video.staging.data(), r.w * 4) != 0)
+            return false;
+    }
+    video.whole = false;
     return true;
 }
 
-void draw()
+void gpu_draw(bool present)
 {
+    refresh_map();
     SDL_SetRenderDrawColor(sdl_win.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl_win.renderer); // the letter-box bars
-    if (video.shown && sdl_win.texture)
-        SDL_RenderCopy(sdl_win.renderer, sdl_win.texture, nullptr, nullptr);
-    SDL_RenderPresent(sdl_win.renderer);
+    if (video.shown && sdl_win.texture) {
+        SDL_Rect place = sdl_video_picture();
+        SDL_RenderCopy(sdl_win.renderer, sdl_win.texture, nullptr, &place);
+    }
+    if (present)
+        SDL_RenderPresent(sdl_win.renderer);
 }
 
-// Without vsync (Xvfb, some drivers) the frames are capped at the display's
-// rate.  With it, presenting already waits for the refresh; the cap is set a
-// little shorter there so that it never makes a frame miss its refresh.
+bool upload(const ScaleRect *rects, int n)
+{
+    if (sdl_win.path == SDL_PATH_LIGHT)
+        return light_upload(rects, n, true);
+    if (!gpu_upload(rects, n))
+        return false;
+    gpu_draw(true);
+    return true;
+}
+
+// Without vsync (Xvfb, the light path) the frames are capped at the
+// display's rate.  With it, presenting already waits for the refresh; the
+// cap is set a little shorter there so that it never makes a frame miss its
+// refresh.
 uint64_t frame_interval_ms()
 {
     int hz = sdl_win.refresh_hz > 0 ? sdl_win.refresh_hz : 60;
@@ -76,56 +176,164 @@ uint64_t frame_interval_ms()
     return sdl_win.vsync && ms > 2 ? ms - 2 : ms;
 }
 
+bool gpu_start()
+{
+    sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_win.renderer)
+        return false;
+    const char *hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool forced = SDL_getenv("SANDMERE_RENDERER") || (hint && *hint);
+    if (!forced && sdl_render_is_software_gl()) {
+        // OpenGL, but on the CPU: the light path is far cheaper.
+        SDL_DestroyRenderer(sdl_win.renderer);
+        sdl_win.renderer = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info;
+    sdl_win.vsync = SDL_GetRendererInfo(sdl_win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    sdl_win.texture = SDL_CreateTexture(sdl_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GAME_W, GAME_H);
+    if (!sdl_win.texture) {
+        SDL_DestroyRenderer(sdl_win.renderer);
+        sdl_win.renderer = nullptr;
+        return false;
+    }
+    sdl_win.path = SDL_PATH_GPU;
+    return true;
+}
+
+bool light_start()
+{
+    // The window surface of X11 is shared memory; without this SDL may test
+    // OpenGL first to decide whether to back it with a texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(sdl_win.window))
+        return false;
+    sdl_win.vsync = false;
+    sdl_win.path = SDL_PATH_LIGHT;
+    return true;
+}
+
 } // namespace
 
-bool sdl_video_create_texture()
+bool sdl_video_start()
 {
-    sdl_win.texture = SDL_CreateTexture(sdl_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GAME_W, GAME_H);
-    return sdl_win.texture != nullptr;
+    video.shown = false;
+    video.whole = true;
+    video.surface = nullptr;
+    video.map_w = video.map_h = -1;
+    sdl_win.path = SDL_PATH_NONE;
+    if (sdl_render_wanted(sdl_win.window) == SDL_PATH_GPU && gpu_start())
+        return true;
+    return light_start();
 }
 
 void sdl_video_release()
 {
     if (sdl_win.texture)
         SDL_DestroyTexture(sdl_win.texture);
+    if (sdl_win.renderer)
+        SDL_DestroyRenderer(sdl_win.renderer);
     sdl_win.texture = nullptr;
+    sdl_win.renderer = nullptr;
+    sdl_win.path = SDL_PATH_NONE;
     video.shown = false;
     video.still = 0;
+    video.surface = nullptr;
+}
+
+bool sdl_video_ready() { return sdl_win.window && sdl_win.path != SDL_PATH_NONE; }
+
+SDL_Rect sdl_video_picture()
+{
+    refresh_map();
+    const ScaleRect &p = video.map.place;
+    return SDL_Rect{p.x, p.y, p.w, p.h};
+}
+
+void sdl_video_to_picture(int wx, int wy, int *x, int *y)
+{
+    refresh_map();
+    scale_to_picture(video.map, wx, wy, x, y);
+}
+
+void sdl_video_to_window(int x, int y, int *wx, int *wy)
+{
+    refresh_map();
+    scale_to_window(video.map, x, y, wx, wy);
 }
 
 void sdl_video_redraw(bool reupload)
 {
-    if (!sdl_win.renderer)
+    if (!sdl_video_ready())
         return;
+    video.whole = true;
+    if (sdl_win.path == SDL_PATH_LIGHT) {
+        if (video.shown)
+            light_upload(nullptr, 0, true);
+        else if (SDL_Surface *s = SDL_GetWindowSurface(sdl_win.window)) {
+            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+            SDL_UpdateWindowSurface(sdl_win.window);
+        }
+        return;
+    }
     if (reupload) {
         // After a device reset the texture is gone; build it again.
         if (sdl_win.texture)
             SDL_DestroyTexture(sdl_win.texture);
-        if (!sdl_video_create_texture() || !upload())
-            video.shown = false;
+        sdl_win.texture = SDL_CreateTexture(sdl_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GAME_W, GAME_H);
     }
-    draw();
+    if (video.shown && !gpu_upload(nullptr, 0))
+        video.shown = false;
+    gpu_draw(true);
+}
+
+void sdl_video_draw_frozen()
+{
+    if (!sdl_video_ready())
+        return;
+    video.whole = true;
+    if (sdl_win.path == SDL_PATH_LIGHT)
+        light_upload(nullptr, 0, false);
+    else
+        gpu_draw(false);
+    video.whole = true; // the dialog draws over it; the game's next frame goes up whole
 }
 
 void be_present(const uint8_t *pixels, int pitch, const VidColour *palette, bool)
 {
-    if (!sdl_win.renderer || !pixels || !palette)
+    if (!sdl_video_ready() || !pixels || !palette)
         return;
-    if (same_picture(pixels, pitch, palette)) {
+    if (pitch != GAME_W) {
+        for (int y = 0; y < GAME_H; ++y)
+            std::memcpy(video.incoming + y * GAME_W, pixels + size_t(y) * size_t(pitch), GAME_W);
+        pixels = video.incoming;
+    }
+    ScaleRect rects[MAX_RECTS];
+    int n;
+    if (!video.shown || video.whole || std::memcmp(palette, video.palette, sizeof video.palette) != 0) {
+        rects[0] = {0, 0, GAME_W, GAME_H};
+        n = 1;
+        video.whole = true;
+    } else {
+        n = scale_changed(video.frame, pixels, rects, MAX_RECTS);
+    }
+    if (n == 0) {
         ++video.still;
         return;
     }
     video.still = 0;
-    for (int y = 0; y < GAME_H; ++y)
-        std::memcpy(video.frame + y * GAME_W, pixels + size_t(y) * size_t(pitch), GAME_W);
+    for (int i = 0; i < n; ++i)
+        for (int y = rects[i].y; y < rects[i].y + rects[i].h; ++y)
+            std::memcpy(video.frame + y * GAME_W + rects[i].x, pixels + y * GAME_W + rects[i].x, size_t(rects[i].w));
     std::memcpy(video.palette, palette, sizeof video.palette);
-    video.shown = upload();
-    draw();
+    video.shown = upload(rects, n);
+    if (!video.shown)
+        video.whole = true;
 }
 
 bool be_flip_ready()
 {
-    if (!sdl_win.renderer)
+    if (!sdl_video_ready())
         return false;
     uint64_t now = be_now_ms();
     bool holding = video.still >= STILL_FRAMES;

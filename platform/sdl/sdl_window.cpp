@@ -4,7 +4,10 @@
 // that belong to the window.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <string>
 #include "../common/backend.h"
 #include "../plat_res.h"
 #include "../plat_win.h"
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int GAME_W = 800, GAME_H = 600;
 constexpr int ICON_RESOURCE = 183;
+// Half the picture: smaller, its text and tiles could no longer be read.
+constexpr int MIN_W = GAME_W / 2, MIN_H = GAME_H / 2;
 
 void set_icon()
 {
@@ -32,27 +37,29 @@ void set_icon()
     SDL_FreeSurface(icon);
 }
 
-bool make_renderer()
+// SDL talks to the session bus (screen saver, input methods).  With no
+// session bus, libdbus would start one of its own through X11 autolaunch:
+// a daemon that outlives the game.  The bus that is there is used; where
+// there is none, none is started.
+void keep_dbus_from_starting()
 {
-    sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_win.renderer)
-        sdl_win.renderer = SDL_CreateRenderer(sdl_win.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl_win.renderer)
-        return false;
-    SDL_RendererInfo info;
-    sdl_win.vsync = SDL_GetRendererInfo(sdl_win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    SDL_RenderSetLogicalSize(sdl_win.renderer, GAME_W, GAME_H);
-    return sdl_video_create_texture();
+    const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return;
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st;
+    std::string bus = runtime && *runtime == '/' ? std::string(runtime) + "/bus" : "";
+    if (!bus.empty() && stat(bus.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + bus).c_str(), 1);
+    else
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1); // an address libdbus refuses, starting nothing
 }
 
 void release_window()
 {
     sdl_video_release();
-    if (sdl_win.renderer)
-        SDL_DestroyRenderer(sdl_win.renderer);
     if (sdl_win.window)
         SDL_DestroyWindow(sdl_win.window);
-    sdl_win.renderer = nullptr;
     sdl_win.window = nullptr;
 }
 
@@ -68,8 +75,21 @@ bool sdl_video_init()
     // can sleep in its waits instead of polling every millisecond.
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    keep_dbus_from_starting();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "sandmere: cannot open the display: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing, and the
+    // game would run unseen until killed.  A driver chosen on purpose (tests
+    // do) is taken as it is.
+    const char *chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if ((!chosen || !*chosen) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        const char *display = SDL_getenv("DISPLAY");
+        std::fprintf(stderr, "sandmere: cannot open the display (%s)\n",
+                     display && *display ? "the X server refused the connection" : "DISPLAY is not set");
+        SDL_Quit();
         return false;
     }
     sdl_events_init();
@@ -107,12 +127,21 @@ void win_show()
     SDL_GetDisplayBounds(0, &screen);
     sdl_win.window = SDL_CreateWindow("Sandmere", screen.x, screen.y, screen.w, screen.h,
                                       SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (!sdl_win.window || !make_renderer()) {
+    if (sdl_win.window)
+        SDL_SetWindowMinimumSize(sdl_win.window, MIN_W, MIN_H);
+    if (!sdl_win.window || !sdl_video_start()) {
         std::fprintf(stderr, "sandmere: cannot create the window: %s\n", SDL_GetError());
         release_window();
         return;
     }
     sdl_win.fullscreen = true;
+    sdl_win.window_manager = sdl_x11_window_manager(sdl_win.window);
+    if (!sdl_win.window_manager) {
+        // Nobody acts on a full-screen request without a window manager,
+        // and SDL would wait at showing for a resize that never comes; the
+        // window already covers the screen, which is all full screen is here.
+        SDL_SetWindowFullscreen(sdl_win.window, 0);
+    }
     set_icon();
     SDL_StopTextInput(); // keys only: no input method popping up over the game
     SDL_ShowWindow(sdl_win.window);
@@ -146,6 +175,8 @@ bool win_raise_existing()
         return false;
     switch (inst_claim(folder)) {
     case INST_RUNNING:
+        // The player started it again and sees nothing new: say why.
+        std::fprintf(stderr, "sandmere: a copy is already running; it was brought to the front\n");
         return true;
     case INST_FIRST:
         std::atexit(inst_release);
@@ -173,7 +204,7 @@ void sdl_toggle_fullscreen()
     if (!sdl_win.window)
         return;
     if (sdl_win.fullscreen) {
-        if (SDL_SetWindowFullscreen(sdl_win.window, 0) != 0)
+        if (sdl_win.window_manager && SDL_SetWindowFullscreen(sdl_win.window, 0) != 0)
             return;
         SDL_SetWindowSize(sdl_win.window, GAME_W, GAME_H);
         SDL_SetWindowPosition(sdl_win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -185,7 +216,7 @@ void sdl_toggle_fullscreen()
             SDL_SetWindowPosition(sdl_win.window, screen.x, screen.y);
             SDL_SetWindowSize(sdl_win.window, screen.w, screen.h);
         }
-        if (SDL_SetWindowFullscreen(sdl_win.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        if (sdl_win.window_manager && SDL_SetWindowFullscreen(sdl_win.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             return;
         sdl_win.fullscreen = true;
     }
@@ -201,6 +232,32 @@ void sdl_set_active(bool active)
     win_post_message(WM_ACTIVATEAPP, active ? 1 : 0, 0);
 }
 
+bool sdl_keep_minimum_size()
+{
+    if (!sdl_win.window || sdl_win.fullscreen)
+        return false;
+    int w, h;
+    SDL_GetWindowSize(sdl_win.window, &w, &h);
+    if (w >= MIN_W && h >= MIN_H)
+        return false;
+    SDL_SetWindowSize(sdl_win.window, w < MIN_W ? MIN_W : w, h < MIN_H ? MIN_H : h);
+    return true;
+}
+
+void sdl_reclaim_focus(bool by_click)
+{
+    if (!sdl_win.window || sdl_win.active)
+        return;
+    // Under a window manager it hands out focus itself (a click activates,
+    // merely passing over does not); on a bare X server nobody would, and
+    // the window would stay inactive for good.
+    if (sdl_win.window_manager && !by_click)
+        return;
+    if (!sdl_win.window_manager)
+        SDL_SetWindowInputFocus(sdl_win.window);
+    sdl_set_active(true);
+}
+
 void be_window_destroyed()
 {
     release_window();
@@ -209,7 +266,7 @@ void be_window_destroyed()
 
 // The display exists once the window and its renderer do; the other steps
 // and the off-screen surfaces are plain memory.
-bool be_video_step_ok(int step) { return step != 0 || (sdl_win.window && sdl_win.renderer && sdl_win.texture); }
+bool be_video_step_ok(int step) { return step != 0 || sdl_video_ready(); }
 bool be_video_surface_ok(int, int) { return true; }
 bool be_resource_hidden(const char *, int) { return false; }
 const char *be_config_dir() { return nullptr; }

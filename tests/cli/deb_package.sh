@@ -41,6 +41,7 @@ fields=(
     "Depends|*libsdl2-2.0-0 (>= *"
     "Depends|*libsdl2-mixer-2.0-0 (>= *"
     "Depends|*libc6 (>= *"
+    "Depends|*libstb0 (>= *"
 )
 for row in "${fields[@]}"; do
     name=${row%%|*}
@@ -48,10 +49,11 @@ for row in "${fields[@]}"; do
     # shellcheck disable=SC2053
     [[ $(field "$name") == $pattern ]] || fail "control field $name is '$(field "$name")', expected $pattern"
 done
-# Only what the game links.
+# Only what the game links (libstb0: Debian's ImGui, which draws the
+# dialogs, takes its font rasteriser from the shared stb library).
 for d in $(field Depends | tr ',' '\n' | sed 's/[[:space:]]*\([^ ]*\).*/\1/'); do
     case $d in
-    libc6 | libgcc-s1 | libstdc++6 | libsdl2-2.0-0 | libsdl2-mixer-2.0-0 | zlib1g) ;;
+    libc6 | libgcc-s1 | libstdc++6 | libsdl2-2.0-0 | libsdl2-mixer-2.0-0 | libstb0 | zlib1g) ;;
     *) fail "unexpected dependency $d" ;;
     esac
 done

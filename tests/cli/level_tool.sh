@@ -62,6 +62,38 @@ printf '\xc9\x00\x00\x00' | dd of="$tmp/odd.lev" bs=1 seek=0 conv=notrunc status
 info=$("$tool" info "$tmp/odd.lev")
 case "$info" in *"title ABCDEFGHIJKLMNOPQRSTUVWXYZ0") ;; *) fail "unterminated title: $info" ;; esac
 
+# Titles from outside are shown escaped, on one line: (bytes written, shown).
+while IFS='|' read -r bytes shown; do
+    cp "$levels/campaign-02.lev" "$tmp/esc.lev"
+    printf "$bytes\\0" | dd of="$tmp/esc.lev" bs=1 seek=1152 conv=notrunc status=none
+    info=$("$tool" info "$tmp/esc.lev")
+    [ "$(printf '%s\n' "$info" | wc -l)" -eq 1 ] || fail "title $bytes: more than one line: $info"
+    [ "${info##* title }" = "$shown" ] || fail "title $bytes: shown as '${info##* title }', wanted '$shown'"
+done <<'CASES'
+AB\nCD|AB\x0ACD
+\033[2J|\x1B[2J
+\r\t|\x0D\x09
+BACK\\SLASH|BACK\\SLASH
+PYRAMIDE \311|PYRAMIDE \xC9
+CASES
+
+# Output that cannot be written is a failure, not a success.
+if [ -w /dev/full ]; then
+    set +e
+    "$tool" info "$levels/campaign-01.lev" >/dev/full 2>"$tmp/err"; rc=$?
+    set -e
+    [ $rc -ne 0 ] && grep -q "cannot write the output" "$tmp/err" || fail "info to /dev/full: rc $rc"
+    set +e
+    for _ in $(seq 12); do echo "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"; done |
+        sed '4s/^0 0 0 0 0/0 0 0 0 5/; 8s/^0 0 0 0 0/0 0 0 0 5/' >"$tmp/board.txt"
+    "$build/sandmere-board" connect 4 3 4 7 <"$tmp/board.txt" >/dev/null || fail "the board for /dev/full is refused"
+    "$build/sandmere-board" connect 4 3 4 7 <"$tmp/board.txt" >/dev/full 2>/dev/null; rc_board=$?
+    printf 'echo hello\n' | "$build/sandmere-script" - >/dev/full 2>"$tmp/err"; rc=$?
+    set -e
+    [ $rc -ne 0 ] && grep -q "cannot write the output" "$tmp/err" || fail "sandmere-script to /dev/full: rc $rc"
+    [ $rc_board -ne 0 ] || fail "sandmere-board to /dev/full: rc 0"
+fi
+
 # An unsolvable level: two lone tiles.
 cp "$levels/campaign-02.lev" "$tmp/lone.lev"
 dd if=/dev/zero of="$tmp/lone.lev" bs=1 count=1152 conv=notrunc status=none

@@ -81,12 +81,12 @@ solve direct
 expect mode MODE_LEVEL_COMPLETE
 wait-for 30000 tally_done 1
 click
-expect call external_level_begin(201,1,31,31,31,31,0)
+expect mode MODE_EXTERNAL_LOAD
 start editor two.lev
 expect kind editor
 act end
 key Y
-expect call editor_return()
+expect mode MODE_EDITOR
 EOF
 if ! "$bin" --workdir "$work" "$work/play.txt" > "$work/play.log" 2>&1; then
     echo "FAIL: the scripted game:"

@@ -203,6 +203,7 @@ wait "$second_pid"
 rc=$?
 second_pid=""
 [ "$rc" -eq 0 ] || fail "the second start exited with $rc: $(cat "$work/second.log")"
+grep -q "already running" "$work/second.log" || fail "the second start did not say that a copy runs: $(cat "$work/second.log")"
 [ "$(xdotool search --onlyvisible --name '^Sandmere$' | wc -l)" -eq 1 ] || fail "the second start showed a window"
 kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second started"
 

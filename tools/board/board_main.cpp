@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include "board_tool.h"
+#include "../tool_output.h"
 
 namespace {
 
@@ -46,5 +47,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "sandmere-board: %s\n", error.c_str());
         return 2;
     }
-    return c->run(&b, argc - 2, argv + 2);
+    return tool_finish("sandmere-board", c->run(&b, argc - 2, argv + 2));
 }

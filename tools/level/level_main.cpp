@@ -21,6 +21,7 @@
 #include <sstream>
 #include <vector>
 #include "../../levels/solve.h"
+#include "../tool_output.h"
 #include "level_tool.h"
 
 namespace {
@@ -69,6 +70,28 @@ bool load_moves(const char *path, std::vector<SolveMove> *moves, int *code)
     return true;
 }
 
+// The title as the game shows it, up to its terminator (or the field's
+// end), on one line: a file's control characters must not reach the
+// terminal, nor a newline break the line.  Backslashes and bytes outside
+// printable ASCII are written as \\ and \xHH.
+std::string shown_title(const LevelRecord &r)
+{
+    std::string out;
+    for (size_t i = 0; i < sizeof r.title && r.title[i]; ++i) {
+        unsigned char c = static_cast<unsigned char>(r.title[i]);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 int cmd_info(int argc, char **argv)
 {
     if (argc != 1)
@@ -89,10 +112,9 @@ int cmd_info(int argc, char **argv)
     for (int k = 0; k < 4; ++k)
         if (flower[k])
             flowers += (flowers.empty() ? "" : ",") + std::to_string(TILE_FLOWER_UP + k);
-    // The title as the game shows it: up to its terminator.
     std::printf("tiles %d walls %d flowers %s times %d/%d/%d curses %d shuffle %s title %s\n", count_tiles(r.cells),
                 walls, flowers.empty() ? "-" : flowers.c_str(), r.time_single, r.time_relay, r.time_battle, r.curses,
-                r.shuffle ? "yes" : "no", r.title);
+                r.shuffle ? "yes" : "no", shown_title(r).c_str());
     return 0;
 }
 
@@ -191,7 +213,7 @@ int main(int argc, char **argv)
     if (argc >= 2)
         for (const auto &c : commands)
             if (std::strcmp(argv[1], c.name) == 0)
-                return c.run(argc - 2, argv + 2);
+                return tool_finish("sandmere-level", c.run(argc - 2, argv + 2));
     std::fprintf(stderr, "usage: sandmere-level info FILE | solve FILE [SECONDS] | measure FILE [GAMES] |\n"
                          "       replay FILE MOVES | choices FILE MOVES | generate ROOT [NAME...]\n");
     return 2;

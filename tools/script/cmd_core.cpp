@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include "../../app/app.h"
+#include "../../platform/common/dlg_core.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_keys.h"
 #include "../../platform/plat_win.h"
@@ -39,6 +41,8 @@ bool cmd_until(const ScriptArgs &a)
     long long t;
     if (!want(a, 1, 1) || !script_int(a[1], &t))
         return false;
+    if (t < 0)
+        return script_error("until: the clock never reads %lld", t);
     if (uint64_t(t) > hl_now())
         script_run_for(uint64_t(t) - hl_now());
     return true;
@@ -48,6 +52,13 @@ bool cmd_key(const ScriptArgs &a)
 {
     if (!want(a, 1, 16))
         return false;
+    if (hl_dialog_open()) {
+        // The dialog has the keyboard while it is open.
+        for (size_t i = 1; i < a.size(); ++i)
+            if (!script_dialog_key(a[i]))
+                return false;
+        return true;
+    }
     for (size_t i = 1; i < a.size(); ++i) {
         int vk;
         if (!key_of(a[i], &vk))
@@ -85,6 +96,8 @@ bool cmd_hold(const ScriptArgs &a)
     long long ms;
     if (!want(a, 2, 2) || !key_of(a[1], &vk) || !script_int(a[2], &ms))
         return false;
+    if (ms < 0)
+        return script_error("hold: %lld is not a time to hold a key", ms);
     hl_key_down(vk, true);
     script_run_for(uint64_t(ms));
     hl_key_up(vk);
@@ -96,6 +109,12 @@ bool cmd_type(const ScriptArgs &a)
 {
     if (!want(a, 1, 1))
         return false;
+    if (hl_dialog_open()) {
+        std::string error;
+        if (!hl_dialog_apply(HlDlgAction{HLD_TYPE, 0, dlgc_from_utf8(a[1]), false, 0, 0, false, false}, &error))
+            return script_error("%s", error.c_str());
+        return true;
+    }
     for (char c : a[1]) {
         int vk = c == ' ' ? VK_SPACE : vk_from_name(std::string(1, c).c_str());
         if (!vk)
@@ -282,6 +301,25 @@ bool cmd_quit(const ScriptArgs &a)
     return true;
 }
 
+// The script means the program to close here: it runs until it does, and
+// the run fails unless it closed (with CODE, when given) within 600 s.
+bool cmd_expect_exit(const ScriptArgs &a)
+{
+    long long code = -1;
+    if (!want(a, 0, 1) || (a.size() == 2 && !script_int(a[1], &code)))
+        return false;
+    for (int i = 0; i < 600 && script_run_for(1000); ++i) {
+    }
+    if (script_running()) {
+        std::fprintf(stderr, "expect-exit: the program is still running after 600 s\n");
+        script_expect_failed();
+    } else if (code >= 0 && app_exit_code() != code) {
+        std::fprintf(stderr, "expect-exit: the program closed with %d, not %lld\n", app_exit_code(), code);
+        script_expect_failed();
+    }
+    return true;
+}
+
 const ScriptCommand core_commands[] = {
     {"wait", "wait MS                 run the program for MS ms of virtual time", cmd_wait},
     {"until", "until MS                run until the virtual clock reads MS", cmd_until},
@@ -303,6 +341,7 @@ const ScriptCommand core_commands[] = {
     {"answer", "answer ok|cancel|yes|no the answer to the next message box", cmd_answer},
     {"echo", "echo TEXT...            print a line", cmd_echo},
     {"quit", "quit                    close the window as Alt+F4 does", cmd_quit},
+    {"expect-exit", "expect-exit [CODE]      the program closes now by itself (with CODE)", cmd_expect_exit},
     {nullptr, nullptr, nullptr},
 };
 

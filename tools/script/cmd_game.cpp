@@ -113,21 +113,18 @@ bool players_of(const ScriptArgs &a, size_t at, int32_t *mode, int32_t *count, C
     return true;
 }
 
-// Reads a level file into the editor's level, as the game's file chooser
-// does; a file that is not a level is refused.
+// Reads a level file into the editor's level, as the game reads a file
+// from outside; a file that is not a level is refused.
 bool read_level_file(const std::string &path)
 {
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return script_error("cannot open the level file %s", path.c_str());
-    uint8_t bytes[LEVEL_RECORD_SIZE + 1];
-    f.read(reinterpret_cast<char *>(bytes), sizeof bytes);
-    size_t got = size_t(f.gcount());
     LevelRecord record;
-    if (!level_read_record(bytes, got, &record, true))
-        return script_error("%s is not a level file (%s%zu bytes; a level file has %d)", path.c_str(),
-                            got > LEVEL_RECORD_SIZE ? "more than " : "", got > LEVEL_RECORD_SIZE ? size_t(LEVEL_RECORD_SIZE) : got,
-                            LEVEL_RECORD_SIZE);
+    if (!editor_read_level_file(path.c_str(), &record)) {
+        std::ifstream f(path, std::ios::binary | std::ios::ate);
+        if (!f)
+            return script_error("cannot open the level file %s", path.c_str());
+        return script_error("%s is not a level file (%lld bytes; a level file has %d)", path.c_str(),
+                            (long long)f.tellg(), LEVEL_RECORD_SIZE);
+    }
     editor.level = record;
     editor_recount();
     std::snprintf(editor.file_name, sizeof editor.file_name, "%s", path.c_str());
@@ -186,6 +183,23 @@ bool cmd_start(const ScriptArgs &a)
     } else {
         return script_error("unknown game '%s' (campaign, solitaire, editor, external, attract)", kind.c_str());
     }
+    script_settle();
+    return true;
+}
+
+// external [again] MODE PLAYERS [CONTROLS...]: the external-level loader as
+// the set-up pages start it; its file chooser then waits for the script
+// (`dialog file PATH`).  With `again`, the last file chosen is played
+// without a chooser, as continuing the last game does.
+bool cmd_external(const ScriptArgs &a)
+{
+    bool again = a.size() > 1 && a[1] == "again";
+    int32_t mode = PLAY_SINGLE, count = 1;
+    ControlSet controls[4];
+    if (!players_of(a, again ? 2 : 1, &mode, &count, controls))
+        return false;
+    leave_screen();
+    external_level_begin(mode, count, controls, again);
     script_settle();
     return true;
 }
@@ -446,6 +460,8 @@ const ScriptCommand game_commands[] = {
               "                          start a game at once (MODE single|battle|relay; CONTROLS 1..31 or\n"
               "                          names joined by +: mouse, arrows, letters, pad1, pad2, all)",
      cmd_start},
+    {"external", "external [again] MODE PLAYERS [CONTROLS...]  the external-level loader (its chooser waits)",
+     cmd_external},
     {"select", "select X Y [P]          pointer P (0 or 1) onto board cell X Y and select with it", cmd_select},
     {"pick", "pick X Y                move the mouse onto board cell X Y and click", cmd_pick},
     {"panel", "panel owl|curse|pause|restart|end [P]  select that panel button with pointer P", cmd_panel},

@@ -38,5 +38,8 @@ bool script_int(const std::string &s, long long *out);
 void script_line(std::string &out, const char *key, const std::string &value);
 void script_line(std::string &out, const char *key, long long value);
 
+// A key name ("TAB", "ALT+S") pressed in the open dialog.
+bool script_dialog_key(const std::string &name);
+
 #define SCRIPT_REGISTER(fn) \
     __attribute__((constructor)) static void fn##_register() { fn(); }

@@ -3,12 +3,13 @@
 //   sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] [--no-sound] SCRIPT
 //
 // SCRIPT is a file, or - for standard input.  Exit code: the program's own
-// (0) when the script ran through, 1 when an `expect` failed, 2 on a script
-// or usage error.  The script format is described in docs/script.md.
+// (0) when the script ran through, 1 when an `expect` failed or the program
+// closed with lines of the script left, 2 on a script or usage error.  The script format is described in docs/script.md.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,7 +17,11 @@
 #include "../../app/app.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_win.h"
+#include "../tool_output.h"
 #include "script.h"
+#ifdef SANDMERE_DIALOG_PICTURES
+#include "../../platform/sdl/sdl_dlg_draw.h"
+#endif
 
 namespace {
 
@@ -32,6 +37,10 @@ struct ScriptState {
     int line = 0;
     std::string file = "-";
     bool expect_failed = false;
+    bool lines_left = false; // the program closed before the script's end
+    std::istream *in = nullptr;
+    bool failed = false;         // a line inside a dialog failed
+    std::deque<std::pair<std::string, int>> peeked; // lines read ahead while a dialog waits, with their numbers
 };
 
 ScriptState &st()
@@ -84,23 +93,135 @@ void usage()
             std::fprintf(stderr, "  %s\n", c->usage);
 }
 
-bool run_script(std::istream &in)
+bool next_line(std::string *line)
+{
+    if (!st().peeked.empty()) {
+        *line = st().peeked.front().first;
+        st().line = st().peeked.front().second;
+        st().peeked.pop_front();
+        return true;
+    }
+    if (!std::getline(*st().in, *line))
+        return false;
+    ++st().line;
+    return true;
+}
+
+bool run_line(const ScriptArgs &args)
+{
+    const ScriptCommand *c = find_command(args[0]);
+    if (!c)
+        return script_error("unknown command '%s'", args[0].c_str());
+    return c->run(args);
+}
+
+bool run_script()
 {
     std::string line;
     ScriptArgs args;
-    while (std::getline(in, line)) {
-        ++st().line;
+    int closed_at = 0; // the line during which the program closed
+    while (next_line(&line)) {
         if (!split(line, &args))
             return false;
         if (args.empty())
             continue;
-        const ScriptCommand *c = find_command(args[0]);
-        if (!c)
+        if (!find_command(args[0]))
             return script_error("unknown command '%s'", args[0].c_str());
-        if (!c->run(args))
+        if (!st().running && args[0] != "expect-exit") {
+            // Whatever the script still says cannot be checked any more: an
+            // `expect` after this point would pass unseen.
+            std::fprintf(stderr, "%s:%d: the program closed at line %d; this line and those after it were not run: %s\n",
+                         st().file.c_str(), st().line, closed_at, line.c_str());
+            st().lines_left = true;
+            return true;
+        }
+        if (!run_line(args))
             return false;
-        if (!st().running)
+        if (st().failed)
+            return false;
+        if (!st().running && !closed_at)
+            closed_at = st().line;
+    }
+    return true;
+}
+
+// The commands a script may give while a dialog waits for its answer.
+bool dialog_command(const ScriptArgs &a, bool for_box)
+{
+    static const char *const allowed[] = {"dialog", "key", "type", "expect", "dump", "shot", "echo", "answer"};
+    if (for_box) // a message box is answered only by a dialog command for it
+        return a[0] == "dialog" && a.size() > 1 && a[1] != "file" && a[1] != "file-cancel";
+    for (const char *n : allowed)
+        if (a[0] == n)
+            return true;
+    return false;
+}
+
+// Looks ahead without running anything: whether a message box is answered
+// by the script, that is, whether a dialog command for it comes before any
+// command that cannot run while a dialog is open.
+bool box_answered_ahead()
+{
+    static const char *const passive[] = {"shot", "dump", "expect", "echo"};
+    std::vector<std::pair<std::string, int>> read;
+    bool answered = false;
+    for (size_t i = 0;; ++i) {
+        std::string line;
+        int number;
+        if (i < st().peeked.size()) {
+            line = st().peeked[i].first;
+            number = st().peeked[i].second;
+        } else {
+            if (!std::getline(*st().in, line))
+                break;
+            number = ++st().line;
+            st().peeked.push_back({line, number});
+        }
+        ScriptArgs args;
+        if (!split(line, &args))
             break;
+        if (args.empty())
+            continue;
+        bool skip = false;
+        for (const char *p : passive)
+            skip = skip || args[0] == p;
+        if (skip)
+            continue;
+        answered = dialog_command(args, true);
+        break;
+    }
+    return answered;
+}
+
+// The headless backend asks for the next line while a dialog is open.
+bool drive_dialog(bool peek)
+{
+    if (!st().in || st().failed || !st().running)
+        return false;
+    if (peek)
+        return box_answered_ahead();
+    std::string line;
+    ScriptArgs args;
+    for (;;) {
+        if (!next_line(&line))
+            return false;
+        if (!split(line, &args)) {
+            st().failed = true;
+            return false;
+        }
+        if (!args.empty())
+            break;
+    }
+    if (!dialog_command(args, false)) {
+        // Not for the dialog: keep the line, and fail the run.
+        st().peeked.push_front({line, st().line});
+        script_error("'%s' cannot run while a dialog is open", args[0].c_str());
+        st().failed = true;
+        return false;
+    }
+    if (!run_line(args)) {
+        st().failed = true;
+        return false;
     }
     return true;
 }
@@ -229,12 +350,17 @@ int main(int argc, char **argv)
             config = config_abs.c_str();
         }
     }
+    st().in = in;
     if (workdir && chdir(workdir) != 0) {
         std::fprintf(stderr, "sandmere-script: cannot use %s as the working folder\n", workdir);
         return 2;
     }
 
     hl_reset();
+    hl_set_dialog_driver(drive_dialog);
+#ifdef SANDMERE_DIALOG_PICTURES
+    dlgdraw_install_headless_painter(); // screenshots show open dialogs
+#endif
     if (config)
         hl_set_config_dir(config);
     if (calendar >= 0)
@@ -247,7 +373,7 @@ int main(int argc, char **argv)
     }
     st().running = true;
     script_settle();
-    bool ok = run_script(*in);
+    bool ok = run_script();
     if (st().running) {
         // The script is over: close the window as the player would.
         win_post_message(WM_CLOSE, 0, 0);
@@ -255,9 +381,12 @@ int main(int argc, char **argv)
         }
     }
     app_shutdown();
-    if (!ok)
-        return 2;
-    if (st().expect_failed)
-        return 1;
-    return app_exit_code();
+    if (!hl_dialog_unanswered().empty())
+        ok = false;
+    int code = app_exit_code();
+    if (st().expect_failed || st().lines_left)
+        code = 1;
+    if (!ok || st().failed)
+        code = 2;
+    return tool_finish("sandmere-script", code);
 }

@@ -1,0 +1,50 @@
+// Scaling the 800 x 600 picture into the window ourselves: where it sits
+// (letter-boxed), a nearest-neighbour table from window pixels to picture
+// pixels, and the rectangles of a frame that changed.  No SDL here, so the
+// tests compile it alone.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+constexpr int SCALE_PIC_W = 800, SCALE_PIC_H = 600;
+
+struct ScaleRect {
+    int x, y, w, h;
+};
+
+// The picture's place in a window of w x h pixels: as large as fits with
+// the picture's shape kept, centred; bars on two sides at most.
+ScaleRect scale_fit(int window_w, int window_h);
+
+// The nearest-neighbour table for one placement: the picture pixel each
+// window column and row shows, and the first window column and row that
+// shows each picture column and row (one entry past the end as well).
+struct ScaleMap {
+    ScaleRect place;
+    std::vector<uint16_t> src_x, src_y;  // per window column / row of `place`
+    std::vector<int> first_x, first_y;   // per picture column / row, +1
+};
+
+void scale_build(ScaleMap *m, int window_w, int window_h);
+
+// Window pixel to picture pixel; false outside the picture (the bars),
+// where *x, *y still get the nearest picture pixel.
+bool scale_to_picture(const ScaleMap &m, int wx, int wy, int *x, int *y);
+// A window pixel that shows picture pixel (x, y).
+void scale_to_window(const ScaleMap &m, int x, int y, int *wx, int *wy);
+
+// The window rectangle that shows picture rectangle r.
+ScaleRect scale_window_rect(const ScaleMap &m, const ScaleRect &r);
+
+// Converts picture rectangle r of the 8-bit frame through lut (one 32-bit
+// pixel per palette index) into the window's pixels (`out` is the window's
+// first pixel, `out_pitch` its bytes per row, `bpp` 2, 3 or 4 bytes per
+// pixel).  Only the window pixels that show r are written.
+void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r,
+                   uint8_t *out, int out_pitch, int bpp);
+
+// The parts of the picture that differ between two frames, as at most
+// `max` rectangles (max >= 1) that together cover every changed pixel;
+// 0 when nothing changed.  A change of most of the frame comes back as the
+// whole frame.
+int scale_changed(const uint8_t *before, const uint8_t *after, ScaleRect *out, int max);
