@@ -115,8 +115,8 @@ print(100 * sand // max(total, 1))
 EOF
 }
 
-# The menu is up once the logo has gone.
-sleep 7
+# The menu is up once the logo has gone (it fades in and out over 7.6 s).
+sleep 8.5
 before=$(shot "$work/menu.png")
 # Down to MORE..., the main page's last row, Enter; on its page SETTINGS is
 # three rows above the back row the page starts on.

@@ -69,7 +69,9 @@ done
 echo "ok: started with a FIFO as the gamepad mapping file"
 
 # --- the light renderer: nothing of OpenGL in the process ----------------------------
-sleep 0.5
+# The start-up logo fades in and out over about 7.6 s (no input shortens
+# it); the checks below look at the menu's picture.
+sleep 8.5
 gl=$(grep -oE '[^/ ]*(libGLX_mesa|libGL\.so|_dri\.so|libgallium|libLLVM|libEGL_mesa)[^ ]*' "/proc/$game_pid/maps" | sort -u)
 [ -z "$gl" ] || fail "an OpenGL driver is mapped on a machine without a GPU: $gl"
 echo "ok: no OpenGL driver mapped"
