@@ -1,22 +1,13 @@
-// The front end's call record: screens that hand over to a part still
-// under construction note the call here, so tests and the harness's
-// [calls] section can follow a game across it.
-#include <cstdio>
+// The front end's call record, kept for the tests and the harness's [calls]
+// section (screens that hand over to a part still under construction note
+// their call here), and the one place that fills the front end's slots.
 #include <string>
 #include <vector>
-#include "../app/app.h"
-#include "../platform/plat_win.h"
-#include "../play/play.h"
 #include "frontend.h"
 
 namespace {
 
 std::vector<std::string> recorded;
-
-void record(const char *name, const std::string &args = "")
-{
-    frontend_record((std::string(name) + "(" + args + ")").c_str());
-}
 
 } // namespace
 
