@@ -15,9 +15,7 @@ if [ ! -x "$build/sandmere" ] || [ ! -f "$build/CPackConfig.cmake" ]; then
     echo "SKIP: $build holds no SDL build (SANDMERE_SDL=OFF)"
     exit 0
 fi
-for tool in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils file:file; do
-    command -v "${tool%%:*}" >/dev/null 2>&1 || die "${tool%%:*} is missing (Debian package ${tool#*:})"
-done
+need_tools cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils file:file
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
     die "cpack failed: $(cat "$work/cpack.log")"

@@ -178,14 +178,12 @@ if [ -n "$win" ]; then
     xdotool windowfocus "$win" 2>/dev/null
     xdotool key --clearmodifiers alt+F4
 fi
-for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the installed game did not close on Alt+F4"
-wait "$game_pid"
-rc=$?
-[ "$rc" -eq 0 ] || fail "the installed game exited with $rc: $(cat "$work/game.log")"
+# Sets rc once it has ended.
+if await_exit "$game_pid"; then
+    [ "$rc" -eq 0 ] || fail "the installed game exited with $rc: $(cat "$work/game.log")"
+else
+    fail "the installed game did not close on Alt+F4"
+fi
 # Whatever the game wrote went to the program folder or the settings store.
 stray=$(find "$work/run" -newer "$work/started" -type f ! -path "$prog/*" ! -path "$XDG_CONFIG_HOME/Lumenfold/*" ! -path "$menu_dir/*")
 [ -z "$stray" ] || fail "the game wrote outside its folders: $stray"

@@ -5,37 +5,23 @@
 #   bash tests/cli/no_display.sh BUILD_DIR SOURCE_DIR
 set -u
 build=${1:?usage: no_display.sh BUILD_DIR SOURCE_DIR}
+source=${2:?usage: no_display.sh BUILD_DIR SOURCE_DIR}
 game="$build/sandmere"
-if [ ! -x "$game" ]; then
-    echo "SKIP: $game was not built (SANDMERE_SDL=OFF)"
-    exit 0
-fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/sandmere-nodisplay.XXXXXX") || exit 1
+# (Only its process helpers: no X server is started here.)
+. "$source/tests/cli/lib/xserver.sh"
+skip_without_game
+# $work, removed at exit once the game is ended.
+make_scratch nodisplay
 pid=""
-cleanup() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+stop_at_exit pid
 mkdir -m 700 "$work/runtime" "$work/config"
-fail() {
-    echo "FAIL: $*"
-    [ -s "$work/log" ] && { echo "--- program output"; cat "$work/log"; }
-    exit 1
-}
 
 # Runs the game with the given environment changes; sets rc, or fails when it
 # is still running after 5 s.
 run() {
-    env "$@" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$game" >"$work/log" 2>&1 &
+    run_game "$@" >"$work/game.log" 2>&1 &
     pid=$!
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "still running after 5 s with: $*"
-    wait "$pid"
-    rc=$?
+    await_exit "$pid" || fail "still running after 5 s with: $*"
     pid=""
 }
 
@@ -50,26 +36,20 @@ for c in "${cases[@]}"; do
     read -r -a changes <<<"${c#*|}"
     run "${changes[@]}"
     [ "$rc" -ne 0 ] || fail "$what: exit code 0"
-    grep -q "cannot open the display" "$work/log" || fail "$what: no 'cannot open the display' on standard error"
-    grep -q "Error #000" "$work/log" || fail "$what: the numbered start-up error of the display step is missing"
+    grep -q "cannot open the display" "$work/game.log" || fail "$what: no 'cannot open the display' on standard error"
+    grep -q "Error #000" "$work/game.log" || fail "$what: the numbered start-up error of the display step is missing"
     [ -e "$work/runtime/sandmere/socket" ] && fail "$what: the single-instance lock was left behind"
     echo "ok: $what (exit $rc)"
 done
 
 # An explicit driver wins: the offscreen driver runs until told to stop.
-env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
-    "$game" >"$work/log" 2>&1 &
+run_game SDL_VIDEODRIVER=offscreen >"$work/game.log" 2>&1 &
 pid=$!
 sleep 1.5
-kill -0 "$pid" 2>/dev/null || fail "SDL_VIDEODRIVER=offscreen: the program ended: $(cat "$work/log")"
+kill -0 "$pid" 2>/dev/null || fail "SDL_VIDEODRIVER=offscreen: the program ended: $(cat "$work/game.log")"
 kill -TERM "$pid"
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "SDL_VIDEODRIVER=offscreen: SIGTERM did not end it"
-wait "$pid"
-rc=$?
+# Sets rc once it has ended.
+await_exit "$pid" || fail "SDL_VIDEODRIVER=offscreen: SIGTERM did not end it"
 pid=""
 [ "$rc" -eq 0 ] || fail "SDL_VIDEODRIVER=offscreen: exit $rc after SIGTERM"
 echo "ok: an explicit SDL_VIDEODRIVER still runs"

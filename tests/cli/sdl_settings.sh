@@ -12,97 +12,35 @@
 set -u
 
 build=${1:?usage: sdl_settings.sh BUILD_DIR SOURCE_DIR}
+source=${2:?usage: sdl_settings.sh BUILD_DIR SOURCE_DIR}
 game="$build/sandmere"
+. "$source/tests/cli/lib/xserver.sh"
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed (Debian package xvfb)"
-    exit 0
-fi
-if [ ! -x "$game" ]; then
-    echo "SKIP: $game was not built (SANDMERE_SDL=OFF)"
-    exit 0
-fi
-for tool in xdotool:xdotool xwd:x11-apps /usr/bin/python3:python3; do
-    if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-        echo "FAIL: ${tool%%:*} is missing (Debian package ${tool#*:})"
-        exit 1
-    fi
-done
+skip_without_xvfb
+skip_without_game
+need_tools xdotool:xdotool xwd:x11-apps /usr/bin/python3:python3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sandmere-settings.XXXXXX") || exit 1
-xvfb_pid=""
+# $work, removed at exit once the game and the X server are ended.
+make_scratch settings
 game_pid=""
+stop_at_exit game_pid
 
-stop() {
-    local p=$1
-    [ -n "$p" ] || return 0
-    kill "$p" 2>/dev/null
-    for _ in $(seq 30); do
-        kill -0 "$p" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
-}
-
-cleanup() {
-    stop "$game_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-    echo "FAIL: $*"
-    if [ -s "$work/game.log" ]; then
-        echo "--- program output"
-        cat "$work/game.log"
-    fi
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+# A private X server; exports DISPLAY.
+start_xvfb
 
 mkdir -m 700 "$work/runtime" "$work/config"
-run_game() {
-    exec env SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$game"
-}
 run_game >"$work/game.log" 2>&1 &
 game_pid=$!
-win=""
-for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Sandmere$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before showing a window"
-    sleep 0.1
-done
-[ -n "$win" ] || fail "no window named Sandmere within 10 s"
+# Sets win, or fails after 10 s.
+find_game_window "$game_pid"
 
 # Screenshot as PNG; prints how much of the picture's middle has the
 # dialog's sand colour (palette entry 7 of the menu: 216, 216, 102).
 shot() {
-    xwd -silent -id "$win" >"$work/shot.xwd" || fail "xwd could not take a screenshot"
-    /usr/bin/python3 - "$work/shot.xwd" "$1" <<'EOF' || fail "cannot read the screenshot"
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-h = struct.unpack(">25I", data[:100])
-header_size, width, height, bpp, line, ncolors = h[0], h[4], h[5], h[11], h[12], h[19]
-pixels = data[header_size + 12 * ncolors:]
-rows = [pixels[y * line:y * line + 4 * width] for y in range(height)]
-raw = b"".join(b"\0" + bytes(c for i in range(0, len(r), 4) for c in (r[i + 2], r[i + 1], r[i])) for r in rows)
-def chunk(kind, body):
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-png += chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b"")
-open(sys.argv[2], "wb").write(png)
+    window_shot "$win" || fail "xwd could not take a screenshot"
+    # The python below finds the shot read (width, height, rows, save_png).
+    read_shot "$1" <<'EOF' || fail "cannot read the screenshot"
+save_png(sys.argv[2])
 sand = total = 0
 for y in range(height * 3 // 8, height * 5 // 8, 2):
     r = rows[y]
@@ -139,13 +77,8 @@ after=$(shot "$work/after.png")
 [ "$after" -lt "$during" ] || fail "the dialog did not close on Enter"
 
 xdotool key --clearmodifiers alt+F4 || fail "xdotool could not send Alt+F4"
-for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Alt+F4 did not close the program within 5 s"
-wait "$game_pid"
-rc=$?
+# Sets rc once it has ended.
+await_exit "$game_pid" || fail "Alt+F4 did not close the program within 5 s"
 game_pid=""
 [ "$rc" -eq 0 ] || fail "the program exited with $rc"
 grep -q '^Language dword 0x00000002$' "$work/config/Lumenfold/Sandmere/settings" ||

@@ -12,74 +12,24 @@
 set -u
 
 build=${1:?usage: sdl_smoke.sh BUILD_DIR SOURCE_DIR}
+source=${2:?usage: sdl_smoke.sh BUILD_DIR SOURCE_DIR}
 game="$build/sandmere"
+. "$source/tests/cli/lib/xserver.sh"
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed (Debian package xvfb)"
-    exit 0
-fi
-if [ ! -x "$game" ]; then
-    echo "SKIP: $game was not built (SANDMERE_SDL=OFF)"
-    exit 0
-fi
-for tool in xdotool:xdotool xwd:x11-apps /usr/bin/python3:python3; do
-    if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-        echo "FAIL: ${tool%%:*} is missing (Debian package ${tool#*:})"
-        exit 1
-    fi
-done
+skip_without_xvfb
+skip_without_game
+need_tools xdotool:xdotool xwd:x11-apps /usr/bin/python3:python3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sandmere-smoke.XXXXXX") || exit 1
-xvfb_pid=""
+# $work, removed at exit once the game's copies and the X server are ended.
+make_scratch smoke
 game_pid=""
 second_pid=""
+stop_at_exit second_pid game_pid
 
-# Ends one of our processes: politely, then for certain.
-stop() {
-    local p=$1
-    [ -n "$p" ] || return 0
-    kill "$p" 2>/dev/null
-    for _ in $(seq 30); do
-        kill -0 "$p" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
-}
-
-cleanup() {
-    stop "$second_pid"
-    stop "$game_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-    echo "FAIL: $*"
-    if [ -s "$work/game.log" ]; then
-        echo "--- program output"
-        cat "$work/game.log"
-    fi
-    exit 1
-}
-
-# Xvfb picks a free display itself and tells us its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+# A private X server; exports DISPLAY.
+start_xvfb
 
 mkdir -m 700 "$work/runtime" "$work/config"
-# Run in the background: exec, so that the pid we hold is the program's.
-run_game() {
-    exec env SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$game"
-}
 
 # Process CPU time in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -87,14 +37,8 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # --- start and find the window -------------------------------------------------
 run_game >"$work/game.log" 2>&1 &
 game_pid=$!
-win=""
-for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Sandmere$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before showing a window"
-    sleep 0.1
-done
-[ -n "$win" ] || fail "no window named Sandmere within 10 s"
+# Sets win, or fails after 10 s.
+find_game_window "$game_pid"
 
 folder="$work/runtime/sandmere"
 [ "$(stat -c %a "$folder")" = 700 ] || fail "the single-instance folder is not user-only"
@@ -117,31 +61,17 @@ kill -0 "$game_pid" 2>/dev/null || fail "the program ended during the logo"
 # that it is the game's 8-bit picture shown unscaled (256 colours at most);
 # the last one is kept beside the build as sdl_smoke.png.
 check_shot() {
-    xwd -silent -id "$win" >"$work/shot.xwd" || fail "xwd could not take a screenshot"
-    /usr/bin/python3 - "$work/shot.xwd" "$build/sdl_smoke.png" "$1" <<'EOF' || fail "the screenshot is wrong ($1)"
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-h = struct.unpack(">25I", data[:100])
-header_size, width, height, bpp, line, ncolors = h[0], h[4], h[5], h[11], h[12], h[19]
-if bpp != 32:
-    sys.exit(f"unexpected {bpp} bits per pixel")
-pixels = data[header_size + 12 * ncolors:]
-rows = [pixels[y * line:y * line + 4 * width] for y in range(height)]
-colours = set()
-for r in rows:
-    colours.update(r[i:i + 3] for i in range(0, len(r), 4))
-raw = b"".join(b"\0" + bytes(c for i in range(0, len(r), 4) for c in (r[i + 2], r[i + 1], r[i])) for r in rows)
-def chunk(kind, body):
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-png += chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b"")
-open(sys.argv[2], "wb").write(png)
-print(f"screenshot ({sys.argv[3]}): {width} x {height}, {len(colours)} colours")
+    window_shot "$win" || fail "xwd could not take a screenshot"
+    # The python below finds the shot read (width, height, colours(), save_png).
+    read_shot "$build/sdl_smoke.png" "$1" <<'EOF' || fail "the screenshot is wrong ($1)"
+count = len(colours())
+save_png(sys.argv[2])
+print(f"screenshot ({sys.argv[3]}): {width} x {height}, {count} colours")
 if width < 800 or height < 600:
     sys.exit("smaller than the game's picture")
 if sys.argv[3] == "exact" and (width, height) != (800, 600):
     sys.exit("a window shows the picture at its own size")
-if sys.argv[3] == "exact" and len(colours) > 256:
+if sys.argv[3] == "exact" and count > 256:
     sys.exit("more colours than an 8-bit picture has: scaled or garbled")
 EOF
 }
@@ -194,13 +124,8 @@ echo "paused game CPU: $used ticks of $((3 * hz)) in 3 s"
 # --- a second start hands over and ends at once ----------------------------------------------
 run_game >"$work/second.log" 2>&1 &
 second_pid=$!
-for _ in $(seq 50); do
-    kill -0 "$second_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$second_pid" 2>/dev/null && fail "the second start is still running after 5 s"
-wait "$second_pid"
-rc=$?
+# Sets rc once it has ended.
+await_exit "$second_pid" || fail "the second start is still running after 5 s"
 second_pid=""
 [ "$rc" -eq 0 ] || fail "the second start exited with $rc: $(cat "$work/second.log")"
 grep -q "already running" "$work/second.log" || fail "the second start did not say that a copy runs: $(cat "$work/second.log")"
@@ -209,13 +134,7 @@ kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second st
 
 # --- Alt+F4 closes with exit code 0 ----------------------------------------------------------
 xdotool key --clearmodifiers alt+F4 || fail "xdotool could not send Alt+F4"
-for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Alt+F4 did not close the program within 5 s"
-wait "$game_pid"
-rc=$?
+await_exit "$game_pid" || fail "Alt+F4 did not close the program within 5 s"
 game_pid=""
 [ "$rc" -eq 0 ] || fail "the program exited with $rc after Alt+F4"
 [ -e "$folder/socket" ] && fail "the socket was left behind after a clean exit"

@@ -9,63 +9,29 @@
 #   bash tests/cli/sdl_window.sh BUILD_DIR SOURCE_DIR
 set -u
 build=${1:?usage: sdl_window.sh BUILD_DIR SOURCE_DIR}
+source=${2:?usage: sdl_window.sh BUILD_DIR SOURCE_DIR}
 game="$build/sandmere"
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed (Debian package xvfb)"
-    exit 0
-fi
-if [ ! -x "$game" ]; then
-    echo "SKIP: $game was not built (SANDMERE_SDL=OFF)"
-    exit 0
-fi
-for tool in xdotool:xdotool xwd:x11-apps xlogo:x11-apps /usr/bin/python3:python3; do
-    command -v "${tool%%:*}" >/dev/null 2>&1 || { echo "FAIL: ${tool%%:*} is missing (Debian package ${tool#*:})"; exit 1; }
-done
+. "$source/tests/cli/lib/xserver.sh"
+skip_without_xvfb
+skip_without_game
+need_tools xdotool:xdotool xwd:x11-apps xlogo:x11-apps /usr/bin/python3:python3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sandmere-window.XXXXXX") || exit 1
-xvfb_pid="" game_pid="" other_pid=""
-stop() {
-    local p=$1
-    [ -n "$p" ] || return 0
-    kill "$p" 2>/dev/null
-    for _ in $(seq 30); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
-}
-cleanup() {
-    stop "$other_pid"
-    stop "$game_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-fail() {
-    echo "FAIL: $*"
-    [ -s "$work/game.log" ] && { echo "--- program output"; cat "$work/game.log"; }
-    exit 1
-}
+# $work, removed at exit once the other window, the game and the X server are ended.
+make_scratch window
+game_pid="" other_pid=""
+stop_at_exit other_pid game_pid
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+# A private X server; exports DISPLAY.
+start_xvfb
 
 mkdir -m 700 "$work/runtime" "$work/config"
 mkdir -p "$work/config/Lumenfold/Sandmere"
 mkfifo "$work/config/Lumenfold/Sandmere/gamecontrollerdb.txt"
-env -u SANDMERE_RENDERER -u SDL_RENDER_DRIVER SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime" \
-    XDG_CONFIG_HOME="$work/config" "$game" >"$work/game.log" 2>&1 &
+# The renderer left to the game's own choice.
+run_game -u SANDMERE_RENDERER -u SDL_RENDER_DRIVER >"$work/game.log" 2>&1 &
 game_pid=$!
-win=""
-for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Sandmere$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before showing a window"
-    sleep 0.1
-done
-[ -n "$win" ] || fail "no window within 10 s (a FIFO as the mapping file holds start-up?)"
+# Sets win, or fails after 10 s.
+find_game_window "$game_pid" "no window within 10 s (a FIFO as the mapping file holds start-up?)"
 echo "ok: started with a FIFO as the gamepad mapping file"
 
 # --- the light renderer: nothing of OpenGL in the process ----------------------------
@@ -81,14 +47,10 @@ echo "ok: no OpenGL driver mapped"
 # largest 4:3 rectangle centred in it, the bars black.  "differs FILE":
 # the picture is not the one saved in FILE.  Saves the shot as NAME.raw.
 shot() {
-    xwd -silent -id "$win" >"$work/shot.xwd" || fail "xwd could not take a screenshot"
-    /usr/bin/python3 - "$work/shot.xwd" "$work/$1.raw" "${@:2}" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-h = struct.unpack(">25I", data[:100])
-size, w, hgt, line = h[0], h[4], h[5], h[12]
-px = data[size + 12 * h[19]:]
-rows = [px[y * line:y * line + 4 * w] for y in range(hgt)]
+    window_shot "$win" || fail "xwd could not take a screenshot"
+    # The python below finds the shot read (width, height, rows).
+    read_shot "$work/$1.raw" "${@:2}" <<'PY'
+w, hgt = width, height
 open(sys.argv[2], "wb").write(struct.pack("<II", w, hgt) + b"".join(rows))
 def lit(x, y): return any(rows[y][4 * x:4 * x + 3])
 if sys.argv[3] == "letterbox":
@@ -162,16 +124,14 @@ for how in ${SANDMERE_FOCUS_ORDER:-enter click}; do
     sleep 0.5
     [ "$(xdotool getwindowfocus)" = "$win" ] || fail "$how: the window did not take the focus back"
     shot "active-$how" differs "$work/inactive-$how.raw"
-    stop "$other_pid"
+    stop_pid "$other_pid"
     other_pid=""
     echo "ok: active again after the pointer's $how"
 done
 
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Alt+F4 did not close the program"
-wait "$game_pid"
-rc=$?
+# Sets rc once it has ended.
+await_exit "$game_pid" || fail "Alt+F4 did not close the program"
 game_pid=""
 [ "$rc" -eq 0 ] || fail "exit code $rc after Alt+F4"
 echo PASS

@@ -212,9 +212,7 @@ if ! start_xvfb; then
     echo "SKIP: the message boxes (Xvfb is not installed)"
     finish
 fi
-for tool in xdotool xwininfo xwd; do
-    command -v "$tool" >/dev/null 2>&1 || die "$tool is missing (Debian packages xdotool, x11-utils, x11-apps)"
-done
+need_tools xdotool:xdotool xwininfo:x11-utils xwd:x11-apps
 [ -d /usr/share/fonts/X11/misc ] || fail "xfonts-base is missing: the message boxes show no text"
 
 # Starts the uninstaller on the X server in the background, as the menu's
@@ -227,14 +225,9 @@ run_boxes() {
     box_pid=$!
     bg_pids+=("$box_pid")
 }
+# Waits up to 5 s for the uninstaller to end, with exit code 0.
 wait_exit() {
-    for _ in $(seq 50); do
-        kill -0 "$box_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$box_pid" 2>/dev/null && { fail "$1: still running after 5 s"; stop_pid "$box_pid"; return 1; }
-    wait "$box_pid"
-    local rc=$?
+    await_exit "$box_pid" || { fail "$1: still running after 5 s"; stop_pid "$box_pid"; return 1; }
     [ "$rc" -eq 0 ] || fail "$1: exit code $rc"
 }
 # What was there instead of a box.

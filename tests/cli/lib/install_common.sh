@@ -1,34 +1,17 @@
 # Shared by the install, uninstall and package checks: a scratch folder, a
-# private X server, screenshots and a fake home to install into.
+# private X server and screenshots (from xserver.sh), desktop entries read
+# and a fake home to install into.
 # shellcheck shell=bash
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sandmere-install.XXXXXX") || exit 1
-xvfb_pid=""
+. "$source/tests/cli/lib/xserver.sh"
+
+# $work, removed at exit once the processes in bg_pids and the X server are ended.
+make_scratch install
 bg_pids=()
+stop_at_exit bg_pids
 
-# Ends one of our processes: politely, then for certain.
-stop_pid() {
-    local p=$1
-    [ -n "$p" ] || return 0
-    kill "$p" 2>/dev/null
-    for _ in $(seq 30); do
-        kill -0 "$p" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
-}
-
-cleanup() {
-    local p
-    for p in "${bg_pids[@]}"; do stop_pid "$p"; done
-    stop_pid "$xvfb_pid"
-    chmod -R u+rwx "$work" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
+# Here a failed check is counted and the others still run (this replaces
+# xserver.sh's fail, which ends the script).
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -48,61 +31,13 @@ finish() {
     exit 0
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; false without Xvfb.
-start_xvfb() {
-    command -v Xvfb >/dev/null 2>&1 || return 1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-}
-
-# The id of the top-level window with exactly this title (UTF-8), waiting up
-# to 20 s, as a loaded machine maps windows late; empty when none shows.
-find_window() {
-    local title=$1 id
-    for _ in $(seq 200); do
-        id=$(xwininfo -root -children 2>/dev/null | TITLE="$title" /usr/bin/python3 -c '
-import os, re, sys
-want = os.environ["TITLE"]
-for line in sys.stdin:
-    m = re.match(r"\s*(0x[0-9a-f]+) \"(.*)\":", line)
-    if m and m.group(2) == want:
-        print(m.group(1))
-        break
-')
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
 # Writes a window's picture as a PNG and prints how many colours it has.
 window_png() {
-    xwd -silent -id "$1" >"$work/shot.xwd" || return 1
-    /usr/bin/python3 - "$work/shot.xwd" "$2" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-h = struct.unpack(">25I", data[:100])
-size, w, hgt, bpp, line, ncolours = h[0], h[4], h[5], h[11], h[12], h[19]
-if bpp != 32:
-    sys.exit("unexpected %d bits per pixel" % bpp)
-pixels = data[size + 12 * ncolours:]
-rows = [pixels[y * line:y * line + 4 * w] for y in range(hgt)]
-colours = set()
-for r in rows:
-    colours.update(r[i:i + 3] for i in range(0, len(r), 4))
-raw = b"".join(b"\0" + bytes(c for i in range(0, len(r), 4) for c in (r[i + 2], r[i + 1], r[i])) for r in rows)
-def chunk(kind, body):
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, hgt, 8, 2, 0, 0, 0))
-png += chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b"")
-open(sys.argv[2], "wb").write(png)
-print(len(colours))
+    window_shot "$1" || return 1
+    # The python below finds the shot read (colours(), save_png).
+    read_shot "$2" <<'PY'
+save_png(sys.argv[2])
+print(len(colours()))
 PY
 }
 
