@@ -13,11 +13,6 @@ namespace {
 
 std::vector<std::string> recorded;
 
-void record(const char *name, const std::string &args = "")
-{
-    frontend_record((std::string(name) + "(" + args + ")").c_str());
-}
-
 } // namespace
 
 void frontend_record(const char *call)
