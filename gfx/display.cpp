@@ -129,7 +129,13 @@ bool display_set_palette(VidPalette *p)
     display_clear_front();
     if (p)
         vid_attach_palette(display.primary, p);
+    // Both buffers of the flip chain are blanked in the new palette: black
+    // is a different index in each palette, and the screens leave the
+    // border around the play area as they find it.  A back buffer still
+    // black in the old palette would make every flip swap two pictures
+    // that differ there, so that a still screen never counts as still.
     display_clear_front();
+    display_clear_back();
     // Recorded even when the attach met a lost surface: the recovery
     // attaches the current palette again.
     display.palette = p;

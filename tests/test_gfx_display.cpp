@@ -98,6 +98,37 @@ TEST_F(GfxPalette, SettingTheCurrentPaletteDoesNothing)
     EXPECT_EQ(sheet_pixel(display.scene_sheet, 10, 43), atlas_rgb(pics::T_LIGHT)); // reloaded
 }
 
+TEST_F(GfxPalette, APaletteChangeBlanksBothBuffersInTheNewBlack)
+{
+    // Black is a different index in the dynasty palette than in a game
+    // palette; the screens leave the border round the play area alone, so
+    // a buffer left black in the old palette would differ from the other
+    // one there for as long as the new palette is in use.
+    VidPalette *order[] = {dynasty_palette, game_palettes[0], menu_palette, game_palettes[3]};
+    for (VidPalette *p : order) {
+        ASSERT_TRUE(blit_opaque(100, 100, 32, 40, display.scene_sheet, 0, 43));
+        ASSERT_TRUE(display_present());
+        ASSERT_TRUE(blit_opaque(300, 200, 32, 40, display.scene_sheet, 0, 43));
+        ASSERT_TRUE(display_set_palette(p));
+        uint8_t *front = nullptr, *back = nullptr;
+        int front_pitch = 0, back_pitch = 0;
+        ASSERT_EQ(vid_lock(display.primary, &front, &front_pitch), VID_OK);
+        ASSERT_EQ(vid_lock(display.back, &back, &back_pitch), VID_OK);
+        uint8_t black = front[0];
+        int differ = 0, not_black = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                differ += front[y * front_pitch + x] != back[y * back_pitch + x];
+                not_black += front[y * front_pitch + x] != black;
+            }
+        vid_unlock(display.back);
+        vid_unlock(display.primary);
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(not_black, 0);
+        EXPECT_EQ(front_pixel(0, 0), 0u); // black in the palette now shown
+    }
+}
+
 class GfxRecovery : public GfxTest {
 protected:
     void SetUp() override

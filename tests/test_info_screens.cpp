@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "../app/app.h"
 #include "../frontend/frontend.h"
 #include "../frontend/screens.h"
@@ -19,6 +20,20 @@
 #include "support.h"
 
 namespace {
+
+// The front buffer's palette indices, row by row.
+std::vector<uint8_t> front_indices()
+{
+    std::vector<uint8_t> out;
+    uint8_t *p = nullptr;
+    int pitch = 0;
+    if (vid_lock(display.primary, &p, &pitch) != VID_OK)
+        return out;
+    for (int y = 0; y < 600; ++y)
+        out.insert(out.end(), p + y * pitch, p + y * pitch + 800);
+    vid_unlock(display.primary);
+    return out;
+}
 
 void press(int vk)
 {
@@ -408,6 +423,58 @@ TEST_F(DynastyPicture, TheSecondLineNamesTheDynastyInEachLanguage)
         dynasty_skip();
     }
     settings.language = LANG_ENGLISH;
+}
+
+// A paused game after the first dynasty's title, however the title ended:
+// a still picture is the same picture in both buffers of the flip chain, so
+// that the window can tell it is still and stop presenting it.
+TEST(DynastyThenPause, SuccessiveFramesOfThePausedGameAreIdentical)
+{
+    const struct {
+        const char *way;
+        uint64_t after_ms; // from the title's start
+    } cases[] = {
+        {"key", 500}, {"key", 516}, {"key", 532}, {"key", 548},
+        {"click", 1000}, {"click", 1016}, {"key", 4000}, {"wait", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.way) + " at " + std::to_string(c.after_ms));
+        gfx_start(MODE_MAIN_MENU);
+        app_install_handlers();
+        hl_set_frames(true, 16);
+        menu_enter();
+        test_run(500);
+        game_start_campaign(PLAY_SINGLE, 1, 0, play_controls(PLAY_SINGLE));
+        ASSERT_EQ(screen_mode, MODE_DYNASTY_TITLE);
+        if (c.way[0] != 'w') {
+            test_run(c.after_ms);
+            if (c.way[0] == 'c')
+                hl_mouse_left();
+            else
+                press(VK_SPACE);
+            test_settle();
+            EXPECT_EQ(screen_mode, MODE_LEVEL_INTRO);
+        }
+        ASSERT_TRUE(play_run_until_mode(MODE_PLAY, 20000));
+        test_run(300);
+        press('P');
+        ASSERT_EQ(screen_mode, MODE_PAUSED);
+        test_run(500);
+        std::vector<uint8_t> first = front_indices();
+        int presented = hl_frames_presented();
+        for (int i = 0; i < 6; ++i) {
+            test_run(16);
+            std::vector<uint8_t> now = front_indices();
+            ASSERT_EQ(now.size(), first.size());
+            int differ = 0;
+            for (size_t k = 0; k < now.size(); ++k)
+                differ += now[k] != first[k];
+            EXPECT_EQ(differ, 0) << "frame " << i;
+        }
+        EXPECT_GT(hl_frames_presented(), presented); // frames did come
+        hl_set_frames(false);
+        gfx_stop();
+    }
 }
 
 // --- closing ---------------------------------------------------------------------------

@@ -2,7 +2,8 @@
 # The real window under Xvfb: the SDL build starts, takes a click, shows the
 # game's picture in full screen and, after Alt+Enter, unscaled in a window,
 # keeps a second start out, idles without burning a core on the menu and
-# on a paused game reached through the menu by keys, and closes on
+# on a paused game reached through the menu by keys (the dynasty title
+# skipped by a key), and closes on
 # Alt+F4 with exit code 0.
 #
 #   bash tests/cli/sdl_smoke.sh BUILD_DIR SOURCE_DIR
@@ -111,15 +112,22 @@ for _ in 1 2 3 4; do
     sleep 0.3
     xdotool key --clearmodifiers Return
 done
-# The first dynasty's title comes first: 3 s of reveal, 3 s held.
-sleep 9
+# The first dynasty's title comes first; a key during its reveal skips it,
+# as most players do.  (Whether the title is skipped or runs out, the
+# still picture must be one picture in both buffers that the display flips
+# between; the unit tests go through both ways.)  Then the level's banner.
+sleep 1
+xdotool key --clearmodifiers space
+sleep 3
 xdotool key --clearmodifiers p
 sleep 1.5
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended on the way into a game"
 used=$(ticks_over 3)
 echo "paused game CPU: $used ticks of $((3 * hz)) in 3 s"
-# A generous bound: it only catches a loop that spins.
-[ "$used" -le $((3 * hz / 10)) ] || fail "the paused game used $used of $((3 * hz)) ticks"
+# A still picture is held in a wait and costs a tick or two; a loop that
+# converts and presents every frame costs several times this bound even
+# where conversion is fast, and a whole core where it is not.
+[ "$used" -le $((3 * hz / 30)) ] || fail "the paused game used $used of $((3 * hz)) ticks"
 
 # --- a second start hands over and ends at once ----------------------------------------------
 run_game >"$work/second.log" 2>&1 &
