@@ -369,4 +369,21 @@ TEST_F(FileChooser, UnansweredChooserIsCancelledAndNamed)
     EXPECT_EQ(hl_dialog_unanswered()[0], "file chooser 'file-save'");
 }
 
+TEST(DialogText, LatinOneBecomesUtf8AndUtf8StaysAsItIs)
+{
+    struct Case {
+        const char *what, *in, *want;
+    } cases[] = {
+        {"plain ASCII", "Error #005.", "Error #005."},
+        {"Spanish from the catalogue", "\xA1No se puede abrir la pantalla!", "\xC2\xA1No se puede abrir la pantalla!"},
+        {"German from the catalogue", "ge\xF6" "ffnet", "ge\xC3\xB6" "ffnet"},
+        {"already UTF-8 (a file name)", "Pir\xC3\xA1mide.lev", "Pir\xC3\xA1mide.lev"},
+        {"a cut UTF-8 sequence is Latin-1", "ab\xC3", "ab\xC3\x83"},
+        {"the highest Latin-1 letter", "\xFF", "\xC3\xBF"},
+        {"empty", "", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(dlgc_to_utf8(c.in), c.want) << c.what;
+}
+
 } // namespace

@@ -460,8 +460,30 @@ void dlg_set_focus(int id, bool select_all)
     d->select_all = select_all && is_field(d->ctls[size_t(i)]);
 }
 
+namespace {
+
+bool valid_utf8(const std::string &s)
+{
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
+        if (n > 3)
+            return false;
+        for (size_t k = 1; k <= n; ++k)
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string dlgc_to_utf8(const std::string &latin1)
 {
+    // Text that already is UTF-8 (a file name from the system) stays as it is.
+    if (valid_utf8(latin1))
+        return latin1;
     std::string o;
     for (unsigned char c : latin1) {
         if (c < 0x80) {

@@ -92,6 +92,7 @@ int dlgc_message_box(const char *text, const char *caption, uint32_t flags);
 int dlgc_text_width_du(const char *text, size_t bytes);
 
 // The game's texts are Latin-1; the dialog font, the script files and the
-// keyboard's text input speak UTF-8.  A character beyond Latin-1 becomes '?'.
+// keyboard's text input speak UTF-8.  A character beyond Latin-1 becomes '?';
+// text that already is valid UTF-8 (a file name) is passed on unchanged.
 std::string dlgc_to_utf8(const std::string &latin1);
 std::string dlgc_from_utf8(const std::string &utf8);
