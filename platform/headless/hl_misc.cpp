@@ -38,28 +38,41 @@ bool hl_screen_rgb(std::vector<uint8_t> *rgb)
     return vid_screen_rgb(rgb->data());
 }
 
-// A dialog open over the picture: the screenshot is in true colour.
-static bool write_rgb_png(const char *path, const std::vector<uint8_t> &rgb)
+// Writes an 800 x 600 PNG from rows of `row_bytes` each: true colour
+// (`palette` null) or indexed with a 256-entry palette.
+static bool write_png(const char *path, const uint8_t *pixels, size_t pitch, size_t row_bytes,
+                      const VidColour *palette, int level)
 {
     std::vector<uint8_t> raw;
-    raw.reserve(600 * 2401);
+    raw.reserve(600 * (row_bytes + 1));
     for (int y = 0; y < 600; ++y) {
-        raw.push_back(0);
-        raw.insert(raw.end(), rgb.begin() + y * 2400, rgb.begin() + (y + 1) * 2400);
+        raw.push_back(0); // filter: none
+        raw.insert(raw.end(), pixels + size_t(y) * pitch, pixels + size_t(y) * pitch + row_bytes);
     }
     uLongf zlen = compressBound(uLong(raw.size()));
     std::vector<uint8_t> z(zlen);
-    if (compress2(z.data(), &zlen, raw.data(), uLong(raw.size()), 6) != Z_OK)
+    if (compress2(z.data(), &zlen, raw.data(), uLong(raw.size()), level) != Z_OK)
         return false;
     z.resize(zlen);
+
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;
     put32(ihdr, 800);
     put32(ihdr, 600);
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8-bit RGB
+    ihdr.insert(ihdr.end(), {8, uint8_t(palette ? 3 : 2), 0, 0, 0}); // 8-bit indexed or RGB
     chunk(png, "IHDR", ihdr);
+    if (palette) {
+        std::vector<uint8_t> plte;
+        for (int i = 0; i < 256; ++i) {
+            plte.push_back(palette[i].r);
+            plte.push_back(palette[i].g);
+            plte.push_back(palette[i].b);
+        }
+        chunk(png, "PLTE", plte);
+    }
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
+
     FILE *f = std::fopen(path, "wb");
     if (!f)
         return false;
@@ -73,42 +86,10 @@ bool hl_write_png(const char *path)
     const uint8_t *front = vid_internal_front(&pitch);
     if (!front || !path)
         return false;
+    // A dialog open over the picture: the screenshot is in true colour.
     std::vector<uint8_t> rgb;
     if (hl_dialog_paint(&rgb))
-        return write_rgb_png(path, rgb);
-    const VidColour *pal = vid_internal_palette();
-    std::vector<uint8_t> raw;
-    raw.reserve(600 * 801);
-    for (int y = 0; y < 600; ++y) {
-        raw.push_back(0); // filter: none
-        raw.insert(raw.end(), front + y * pitch, front + y * pitch + 800);
-    }
-    uLongf zlen = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> z(zlen);
-    if (compress2(z.data(), &zlen, raw.data(), uLong(raw.size()), 9) != Z_OK)
-        return false;
-    z.resize(zlen);
-
-    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> ihdr;
-    put32(ihdr, 800);
-    put32(ihdr, 600);
-    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0}); // 8-bit indexed
-    chunk(png, "IHDR", ihdr);
-    std::vector<uint8_t> plte;
-    for (int i = 0; i < 256; ++i) {
-        plte.push_back(pal[i].r);
-        plte.push_back(pal[i].g);
-        plte.push_back(pal[i].b);
-    }
-    chunk(png, "PLTE", plte);
-    chunk(png, "IDAT", z);
-    chunk(png, "IEND", {});
-
-    FILE *f = std::fopen(path, "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    return std::fclose(f) == 0 && ok;
+        return write_png(path, rgb.data(), 2400, 2400, nullptr, 6);
+    return write_png(path, front, size_t(pitch), 800, vid_internal_palette(), 9);
 }
 
