@@ -1,65 +1,10 @@
-// The application frame: start-up, the main loop, the screen mode that
-// decides where every message and every frame goes, and every window timer.
+// The application frame: start-up, the main loop, the window procedure that
+// routes every message and every frame by the screen mode (state/mode.h).
 #pragma once
 #include <cstdint>
-
-enum ScreenMode : int32_t {
-    MODE_MAIN_MENU = 0,
-    MODE_PLAY = 1,
-    MODE_LEVEL_COMPLETE = 2,
-    MODE_DEADLOCKED = 3,
-    MODE_TIME_OUT = 4,
-    MODE_LEVEL_INTRO = 5,
-    MODE_GAME_OVER = 7,
-    MODE_PAUSED = 8,
-    MODE_EDITOR = 9,
-    MODE_CONFIRM_END = 10,
-    MODE_CURSE_NOTICE = 12,
-    MODE_ATTRACT = 13,
-    MODE_CLOSING = 15,
-    MODE_EXTERNAL_LOAD = 16,
-    MODE_HOW_TO_PLAY = 17,
-    MODE_HIGH_SCORES = 18,
-    MODE_NEXT_PLAYER = 19,
-    MODE_RESULTS = 20,
-    MODE_INTRO_LOGO = 21,
-    MODE_DYNASTY_TITLE = 22,
-    MODE_VICTORY = 23,
-    MODE_CONFIRM_RESTART = 24,
-};
-constexpr int MODE_COUNT = 25; // values 0..24; 6, 11 and 14 are never set
-
-enum TimerId : uint32_t {
-    TIMER_PAIR_LINE = 10001,
-    TIMER_CLOCK = 10002,
-    TIMER_LEVEL_INTRO = 10003,
-    TIMER_CURSE_VANISH = 10004,
-    TIMER_CURSE_NOTICE = 10005,
-    TIMER_TALLY_STEP = 10006,
-    TIMER_ATTRACT_END = 10007,
-    TIMER_MENU_IDLE = 10008,
-    TIMER_CLOSE = 10010,
-    TIMER_EXTERNAL_LOAD = 10011,
-    TIMER_SCORES_SHOW = 10012,
-    TIMER_GAME_OVER = 10013,
-    TIMER_FLOWER_DONE = 10014,
-    TIMER_NEXT_PLAYER = 10015,
-    TIMER_TIME_OUT = 10016,
-    TIMER_DEADLOCK_BLINK = 10017,
-    TIMER_RESULTS_LOCK = 10018,
-    TIMER_LOGO_HOLD = 10019,
-    TIMER_DYNASTY_HOLD = 10020,
-    TIMER_VICTORY_LOCK = 10021,
-    TIMER_LOGO_FADE_IN = 10023,
-    TIMER_LOGO_FADE_OUT = 10024,
-    TIMER_JOY1_REPEAT = 10026,
-    TIMER_JOY2_REPEAT = 10027,
-    TIMER_SPARKLE = 10030,
-    TIMER_GAME_OVER_HINT = 10031,
-};
+#include "../state/mode.h"
 
 // --- frame state -------------------------------------------------------------
-extern int32_t screen_mode;    // ScreenMode
 extern bool app_active;        // set and cleared only by WM_ACTIVATEAPP
 extern bool first_activation;  // no activation handled yet
 extern int32_t parts_error;    // which program part failed to start (1..3)
@@ -69,42 +14,12 @@ intptr_t app_window_proc(uint32_t message, uintptr_t wparam, intptr_t lparam);
 bool app_render_frame();
 void app_reacquire_input();
 
-// The handler slots of one screen mode.  Each screen's module fills the
-// slots of its modes (app_install_handlers); the routing table of
-// app_route.cpp decides which slot a message reaches.  An empty slot that a
-// message is routed to means default processing.
-struct ModeSlots {
-    bool (*timer)(uint32_t id);               // T: true when it owned the id
-    void (*key)(int vk);                      // K
-    void (*cont)();                           // G: the mode's continue action
-    void (*click)();                          // Y
-    void (*move)();                           // M
-    void (*axis)(int pad, uint32_t position); // menu or help axis handler
-    void (*button)(int pad, uint32_t buttons);// help button handler
-    void (*rclick)();                         // right click (editor)
-    bool (*render)();                         // the mode's renderer
-};
-extern ModeSlots app_mode_slots[MODE_COUNT];
-
-// The play input handlers shared by the play modes.
-struct InputSlots {
-    void (*pointer_moved)();                          // F
-    void (*play_click)();                             // S
-    void (*play_key)(int vk);                         // PK
-    bool (*common_key)(int vk);                       // CK: true when used
-    void (*gamepad_move)(uint32_t position, int pad); // A
-    void (*gamepad_button)(uint32_t buttons, int pad);// B
-    bool (*gamepad_repeat)(uint32_t timer);           // R: true when owned
-};
-extern InputSlots app_input_slots;
-
-// The renderer of a mode without its own (the game screen).
-extern bool (*app_default_renderer)();
-
 // Fills every slot with the real handlers of the screens.
 void app_install_handlers();
-// Clears every slot (tests install their own handlers).
+// Clears every slot (tests install their own handlers); the hooks stay set.
 void app_clear_handlers();
+// Sets every hook of the lower floors (app_hooks.cpp).
+void app_install_hooks();
 
 // --- start-up, main loop, shutdown -------------------------------------------------
 int app_main();

@@ -11,13 +11,8 @@
 #include "../platform/plat_win.h"
 #include "app.h"
 
-int32_t screen_mode = MODE_MAIN_MENU;
 bool app_active = false;
 bool first_activation = true;
-
-ModeSlots app_mode_slots[MODE_COUNT];
-InputSlots app_input_slots;
-bool (*app_default_renderer)() = nullptr;
 
 namespace {
 
@@ -96,10 +91,10 @@ bool key_may_repeat(int vk)
 
 const ModeSlots &slots()
 {
-    return app_mode_slots[screen_mode];
+    return mode_slots[screen_mode];
 }
 
-bool common_key(int vk) { return app_input_slots.common_key && app_input_slots.common_key(vk); }
+bool common_key(int vk) { return mode_input_slots.common_key && mode_input_slots.common_key(vk); }
 
 // Calls a slot that takes nothing; false when it is empty.
 bool call(void (*fn)())
@@ -113,7 +108,7 @@ bool call(void (*fn)())
 bool route_timer(const Route &r, uint32_t id)
 {
     const ModeSlots &s = slots();
-    bool (*repeat)(uint32_t) = app_input_slots.gamepad_repeat;
+    bool (*repeat)(uint32_t) = mode_input_slots.gamepad_repeat;
     switch (r.timer) {
     case TR_T:
         if (!s.timer)
@@ -145,9 +140,9 @@ bool route_key(const Route &r, int vk)
         s.key(vk);
         return true;
     case KR_PK:
-        if (!app_input_slots.play_key)
+        if (!mode_input_slots.play_key)
             return false;
-        app_input_slots.play_key(vk);
+        mode_input_slots.play_key(vk);
         return true;
     case KR_CK:
         common_key(vk);
@@ -174,7 +169,7 @@ bool route_move(const Route &r)
     case MR_M:
         return call(s.move);
     case MR_F:
-        return call(app_input_slots.pointer_moved);
+        return call(mode_input_slots.pointer_moved);
     case MR_G:
         return call(s.cont);
     case MR_IGNORE:
@@ -191,7 +186,7 @@ bool route_click(const Route &r)
     case CR_Y:
         return call(s.click);
     case CR_S:
-        return call(app_input_slots.play_click);
+        return call(mode_input_slots.play_click);
     case CR_G:
         return call(s.cont);
     default:
@@ -212,9 +207,9 @@ bool route_pad_move(const Route &r, int pad, uint32_t position)
         s.axis(pad, position);
         return true;
     case PM_A:
-        if (!app_input_slots.gamepad_move)
+        if (!mode_input_slots.gamepad_move)
             return false;
-        app_input_slots.gamepad_move(position, pad);
+        mode_input_slots.gamepad_move(position, pad);
         return true;
     case PM_G_GATED:
         return call(s.cont);
@@ -235,9 +230,9 @@ bool route_pad_button(const Route &r, int pad, uint32_t buttons)
     case PB_Y_GATED:
         return call(s.click);
     case PB_B:
-        if (!app_input_slots.gamepad_button)
+        if (!mode_input_slots.gamepad_button)
             return false;
-        app_input_slots.gamepad_button(buttons, pad);
+        mode_input_slots.gamepad_button(buttons, pad);
         return true;
     case PB_G_GATED:
         return call(s.cont);
@@ -328,9 +323,9 @@ bool app_render_frame()
         return false;
     if (screen_mode == MODE_INTRO_LOGO)
         return true; // the logo stays on screen; only its palette changes
-    bool (*render)() = mode_valid(screen_mode) ? app_mode_slots[screen_mode].render : nullptr;
+    bool (*render)() = mode_valid(screen_mode) ? mode_slots[screen_mode].render : nullptr;
     if (!render)
-        render = app_default_renderer;
+        render = mode_default_renderer;
     if (!render || !render())
         return false;
     return display_present();
@@ -365,17 +360,20 @@ void app_reacquire_input()
 
 void app_clear_handlers()
 {
-    for (ModeSlots &s : app_mode_slots)
+    for (ModeSlots &s : mode_slots)
         s = ModeSlots{};
-    app_input_slots = InputSlots{};
-    app_default_renderer = nullptr;
+    mode_input_slots = InputSlots{};
+    mode_default_renderer = nullptr;
+    // The hooks are not handlers: the screens are entered and the play
+    // actions reached as in the program, whatever handlers a test installs.
+    app_install_hooks();
 }
 
 void app_install_handlers()
 {
     app_clear_handlers();
     play_install_handlers();
-    input_install_handlers();
+    play_install_input_handlers();
     screen_install_handlers();
     frontend_install_handlers();
     editor_install_handlers();

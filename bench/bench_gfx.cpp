@@ -7,7 +7,7 @@
 #include <vector>
 #include "../app/app.h"
 #include "../editor/editor.h"
-#include "../frontend/frontend.h"
+#include "../state/settings.h"
 #include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
@@ -16,7 +16,7 @@
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
 #include "../platform/sdl/sdl_scale.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "../tests/gfx_pictures.h"
 #include "../text/catalogue.h"
 

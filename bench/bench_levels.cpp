@@ -11,13 +11,13 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
 #include "../levels/level.h"
 #include "../levels/solve.h"
 #include "../platform/plat_res.h"
-#include "../play/game.h"
+#include "../play/play.h"
 
 namespace {
 

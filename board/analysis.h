@@ -1,7 +1,7 @@
-// Searches over the whole working board: the deadlock test, the owl's pair
-// search and the owl's partner search.  They work on game.board.  The walks
-// underneath take any board, so that tools and the level solver use the
-// very same order and rules.
+// Searches over a whole board: the walk over its removable pairs in the
+// owl's order, the pair test and the list of pairs.  They take any board, so
+// that play (the deadlock test and the owl), the tools and the level solver
+// use the very same order and rules.
 #pragma once
 #include "board.h"
 
@@ -30,12 +30,3 @@ bool board_has_pair(Board *board);
 // Every removable pair in search order, at most max of them written to out;
 // returns how many there are.  Leaves no marker behind.
 int board_list_pairs(Board *board, BoardPair *out, int max);
-
-// True when no pair can be removed.  Leaves no marker behind.
-bool board_is_deadlocked();
-// Selects the next removable pair in search order for pointer p (play), or
-// shows it with its line (game over).  False when no pair is removable.
-bool owl_find_next_pair(int p);
-// Looks for a partner of the tile at s for pointer p (only on the first owl
-// use after a tile click).
-bool owl_find_partner(int p, CellPos s);

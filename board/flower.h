@@ -3,8 +3,8 @@
 //
 // The search and the move are pure functions over a Board (the *_on
 // operations), so that tools and the level solver use the very rules of
-// play; the game-facing operations below run them on game.board and keep
-// the pull in progress in the game state.
+// play; play/ runs them on game.board and keeps the pull in progress in the
+// game state.
 #pragma once
 #include <cstdint>
 #include "board.h"
@@ -33,18 +33,3 @@ void flower_apply_pull_on(Board *board, const FlowerPull *pull);
 // Applies pulls until none is left, at most FLOWER_PULL_LIMIT; returns how
 // many were applied (the limit itself: the flowers pull for ever).
 int flower_settle_on(Board *board);
-
-// Looks for a pull and starts its slide; false when no flower can pull.
-bool flower_check_and_start();
-// TIMER_FLOWER_DONE in MODE_PLAY: applies the finished slide, goes on.
-void flower_step_done();
-// Completes the running slide and every further pull at once.
-void flower_finish_all();
-// The pull that the flower at f looking along (dx, dy) would make; fills
-// the pull fields of the game state and returns true if there is one.
-bool find_pull(CellPos f, int dx, int dy);
-void start_slide();
-// The slide's ticker (timer thread).
-void slide_tick(uintptr_t user);
-// Moves the run of the current pull one cell on the board.
-void apply_pull();

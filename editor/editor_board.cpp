@@ -1,5 +1,6 @@
 // Editing the board: placing and taking pieces, turning flowers, picking a
 // piece off the board, and moving the whole layout.
+#include "../board/board.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "editor.h"

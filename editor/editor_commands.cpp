@@ -3,10 +3,10 @@
 // made before a level is saved or played.
 #include <cstdio>
 #include <cstring>
-#include "../frontend/frontend.h"
 #include "../gfx/display.h"
 #include "../platform/plat_dlg.h"
-#include "../play/game.h"
+#include "../play/play.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "editor.h"
 #include "editor_internal.h"
@@ -154,12 +154,12 @@ void editor_play()
 {
     if (!editor_check_not_empty() || !editor_check_pairs())
         return;
-    game_start_editor_test();
+    game_start_editor_test(&editor.level);
 }
 
 void editor_quit()
 {
     if (!editor_keep_or_save())
         return;
-    menu_enter();
+    mode_enter(MODE_MAIN_MENU);
 }

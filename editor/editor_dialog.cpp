@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "../gfx/display.h"
+#include "../levels/level.h"
 #include "../platform/plat_dlg.h"
 #include "../text/catalogue.h"
 #include "editor.h"
@@ -32,7 +33,7 @@ enum : int {
 
 // The title field takes one character more than is stored.
 constexpr int TITLE_FIELD_LIMIT = EDITOR_TITLE_MAX + 1;
-constexpr int CURSES_MAX = 6;
+constexpr int CURSES_MAX = LEVEL_CURSES_MAX;
 
 struct ControlRow {
     int32_t id;

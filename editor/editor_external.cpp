@@ -2,14 +2,13 @@
 // read into the editor's level and played; when its game ends the player
 // chooses the next file.
 #include <cstdio>
-#include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "../text/catalogue.h"
 #include "editor.h"
 #include "editor_internal.h"
@@ -31,7 +30,7 @@ ExternalLoad external;
 void back_to_menu_after_failure()
 {
     editor_message(editor_text(4), editor_text(8), DLG_OK | DLG_ICON_ERROR);
-    menu_enter();
+    mode_enter(MODE_MAIN_MENU);
 }
 
 } // namespace
@@ -60,7 +59,7 @@ bool external_level_on_timer(uint32_t id)
     } else {
         editor.file_name[0] = 0;
         if (!editor_choose_file(editor.file_name, false)) {
-            menu_enter();
+            mode_enter(MODE_MAIN_MENU);
             return true;
         }
         std::snprintf(editor.external_name, sizeof editor.external_name, "%s", editor.file_name);
@@ -73,7 +72,7 @@ bool external_level_on_timer(uint32_t id)
     }
     editor.level = read;
     editor_recount();
-    game_start_external(external.player_mode, external.player_count, external.controls);
+    game_start_external(external.player_mode, external.player_count, external.controls, &editor.level);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include "../gfx/display.h"
+#include "../levels/level.h"
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_fs.h"
 #include "../text/catalogue.h"
@@ -10,12 +11,6 @@
 #include "editor_internal.h"
 
 namespace {
-
-// What the editor's own fields can hold: four digits for a time, 0..6
-// curses.  A file from outside is held to the same.
-constexpr int32_t TIME_MAX = 9999, CURSES_MAX = 6;
-
-int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 const char *const LEVEL_EXTENSION = "lev";
 
@@ -33,13 +28,10 @@ bool editor_read_level_file(const char *path, LevelRecord *out)
     bool ok = fs_size(f) == LEVEL_RECORD_SIZE && fs_read(f, bytes, sizeof bytes, &got) && got == LEVEL_RECORD_SIZE;
     fs_close(f);
     LevelRecord r;
+    // Held to what the editor's fields can show, as every record from
+    // outside is.
     if (!ok || !level_read_record(bytes, got, &r, true))
         return false;
-    r.time_single = clamp(r.time_single, 0, TIME_MAX);
-    r.time_relay = clamp(r.time_relay, 0, TIME_MAX);
-    r.time_battle = clamp(r.time_battle, 0, TIME_MAX);
-    r.curses = clamp(r.curses, 0, CURSES_MAX);
-    std::memset(r.reserved, 0, sizeof r.reserved);
     *out = r;
     return true;
 }

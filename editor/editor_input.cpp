@@ -1,7 +1,7 @@
 // The editor's mouse and keys: the regions of the screen a click reaches,
 // the shortcut keys, the arrows that step the mouse over the board and the
 // bar, and the arrows with Shift that step the chosen code.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../input/input.h"
 #include "../platform/plat_keys.h"
 #include "../text/catalogue.h"
@@ -261,11 +261,11 @@ void editor_on_key(int vk)
 
 void editor_install_handlers()
 {
-    ModeSlots &e = app_mode_slots[MODE_EDITOR];
+    ModeSlots &e = mode_slots[MODE_EDITOR];
     e.click = editor_on_left_click;
     e.rclick = editor_on_right_click;
     e.key = editor_on_key;
-    ModeSlots &x = app_mode_slots[MODE_EXTERNAL_LOAD];
+    ModeSlots &x = mode_slots[MODE_EXTERNAL_LOAD];
     x.timer = external_level_on_timer;
     x.render = external_level_draw;
 }

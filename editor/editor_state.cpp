@@ -2,7 +2,7 @@
 // the board screen.
 #include <cstdio>
 #include <cstring>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
@@ -10,7 +10,6 @@
 #include "editor.h"
 #include "editor_internal.h"
 
-EditorState editor;
 
 namespace {
 

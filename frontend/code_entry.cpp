@@ -1,13 +1,12 @@
 // The code-entry page: a level code or a level number typed into the
 // field, and the highest level reached that the numbers may go up to.
 #include "../platform/plat_keys.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "../sound/sound.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
 #include "menu.h"
 
-int32_t highest_level = 0;
 int32_t code_cursor = 1;
 
 namespace {
@@ -120,12 +119,4 @@ void code_entry_submit()
         sound_play(SOUND_QUESTION);
         start_level(result);
     }
-}
-
-void raise_highest_level(int n)
-{
-    // The next level's index, so that "CONTINUE LAST GAME" goes on there.
-    last_setup.level = n;
-    if (n > highest_level)
-        highest_level = at_most_last(n);
 }

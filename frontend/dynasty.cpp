@@ -1,7 +1,7 @@
 // The dynasty title before the first level of each dynasty: a curtain rises
 // from the dynasty's panel of the picture, then the panel shows alone.
 #include <cstring>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"

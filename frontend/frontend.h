@@ -3,21 +3,18 @@
 // the help and information screens.
 #pragma once
 #include <cstdint>
+#include "../levels/level_codes.h"
+#include "../state/settings.h"
 
-// --- stored settings ---------------------------------------------------------------
-struct Settings {
-    int32_t language;     // Language
-    bool auto_save_code;
-    bool gamepad_enabled; // gamepad messages are handled
-    bool settings_changed;
-};
-extern Settings settings;
-
+// --- stored settings (the records are in state/settings.h) ---------------------
 // Read once at start-up; written at exit (settings_save: "Language" only
 // when the dialog changed a setting, "Game" always, and the highest code
 // when it is saved automatically).
 void settings_load();
 void settings_save();
+// The one place the game's language changes: the setting, the catalogue's
+// texts and the dialog layer's own words (a value outside 0..3 is English).
+void settings_apply_language(int32_t language);
 bool settings_dialog_brush_create();
 void settings_dialog_brush_release();
 // The stored values: "Language" (when changed) and "Game".
@@ -43,23 +40,7 @@ void menu_timers_start();
 void menu_timers_stop();
 
 // --- set-up and level codes -----------------------------------------------------------
-// The set-up of the last game started from the menu, stored as "Game".
-struct LastSetup {
-    int32_t source;      // GameKind: 101, 103 or 104
-    int32_t player_mode; // PlayerMode: 201, 202 or 203
-    int32_t players;     // 1..4
-    int32_t level;       // campaign level index, solitaire grade, or 0
-    int32_t controls[4]; // ControlSet of players 1..4
-};
-extern LastSetup last_setup;
-extern int32_t highest_level; // index 0..49 of the furthest level that may be started
 void setup_check_stored();
-void raise_highest_level(int n);
-// Writes the shown form of level code k into a six-character field.
-void level_code_shown(int k, char *field);
-// The index 0..49 of the code whose shown form the six characters are; -1
-// for none.
-int32_t level_code_match(const char *six);
 
 // --- high scores and results --------------------------------------------------------------
 void scores_load();

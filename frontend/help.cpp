@@ -1,6 +1,6 @@
 // The help pages: eleven pages of text with pictures and example boards,
 // paged with the buttons under them, the arrow keys or a gamepad.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"

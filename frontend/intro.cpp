@@ -1,6 +1,6 @@
 // The start-up logo: drawn once into both buffers, then faded in, held and
 // faded out by changing the palette alone.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"

@@ -1,12 +1,12 @@
 // The main menu: its pages, its start-up, entering it, changing pages and
 // its two window timers.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "../sound/sound.h"
 #include "../text/catalogue.h"
 #include "frontend.h"

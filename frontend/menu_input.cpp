@@ -1,6 +1,6 @@
 // The menu's input: keys, the pointer, clicks and the gamepads move the
 // selection and activate rows, on every page alike.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../editor/editor.h"
 #include "../input/input.h"
 #include "../platform/plat_keys.h"
@@ -218,7 +218,7 @@ void menu_on_gamepad_move(int pad, uint32_t position)
 
 void menu_install_handlers()
 {
-    ModeSlots &s = app_mode_slots[MODE_MAIN_MENU];
+    ModeSlots &s = mode_slots[MODE_MAIN_MENU];
     s.timer = menu_on_timer;
     s.key = menu_on_key;
     s.move = menu_on_pointer_move;

@@ -1,6 +1,6 @@
 // The results of a relay or battle game: the players ranked by score, held
 // for a few seconds so that a key still pressed from play cannot skip them.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"

@@ -1,7 +1,7 @@
 // The high-score table: its file, the viewing screen of the attract cycle
 // and the entry of a new name after a single-player main game.
 #include <cstring>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"

@@ -1,6 +1,6 @@
 // Drawing the high-score table and the results of a multiplayer game.
 #include <cstring>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_store.h"
+#include "../text/catalogue.h"
 #include "frontend.h"
 
-Settings settings = {0, false, false, false};
 
 namespace {
 
@@ -60,8 +60,6 @@ void settings_load()
     uint32_t v = 0;
     if (reg_query_dword("Language", &v)) {
         settings.language = int32_t(v & LANGUAGE_BITS);
-        if (settings.language > 3)
-            settings.language = 0;
         settings.auto_save_code = (v & AUTO_SAVE_BIT) != 0;
         settings.gamepad_enabled = (v & GAMEPAD_BIT) != 0;
     }
@@ -80,6 +78,13 @@ void settings_load()
         last_setup = {f[0], f[1], f[2], f[3], {f[4], f[5], f[6], f[7]}};
     }
     reg_close();
+    settings_apply_language(settings.language);
+}
+
+void settings_apply_language(int32_t language)
+{
+    settings.language = language >= 0 && language < LANGUAGES ? language : LANG_ENGLISH;
+    catalogue_set_language(settings.language);
     dlg_set_language(settings.language);
 }
 

@@ -151,8 +151,7 @@ void on_ok()
 void on_cancel()
 {
     sound_play(SOUND_QUESTION);
-    settings.language = sd.language_at_open;
-    dlg_set_language(settings.language);
+    settings_apply_language(sd.language_at_open);
     dlg_end(ID_CANCEL);
 }
 
@@ -170,8 +169,7 @@ void settings_proc(int event, int id)
     if (event != DLG_EV_COMMAND)
         return;
     if (id >= ID_ENGLISH && id <= ID_FRENCH) {
-        settings.language = id - ID_ENGLISH;
-        dlg_set_language(settings.language);
+        settings_apply_language(id - ID_ENGLISH);
         refresh();
         return;
     }
@@ -200,6 +198,6 @@ void settings_dialog_run()
     sd.language_at_open = settings.language;
     display_begin_dialog();
     if (dlg_run(&settings_template, settings_proc) < 0)
-        settings.language = sd.language_at_open; // never shown: nothing changed
+        settings_apply_language(sd.language_at_open); // never shown: nothing changed
     display_end_dialog();
 }

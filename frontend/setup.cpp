@@ -1,11 +1,10 @@
 // The game set-up: the last set-up record, its check after it was read
 // back, the rows of the set-up pages and the games they start.
 #include "../editor/editor.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "frontend.h"
 #include "menu.h"
 
-LastSetup last_setup = {GAME_CAMPAIGN, PLAY_SINGLE, 1, 0, {CONTROL_ALL, CONTROL_ALL, CONTROL_ALL, CONTROL_ALL}};
 
 namespace {
 

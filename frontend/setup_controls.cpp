@@ -1,7 +1,7 @@
 // The controls page: each player's devices, among those this machine has,
 // and in a battle never a device that both players share.
 #include "../input/input.h"
-#include "../play/game.h"
+#include "../state/game.h"
 #include "frontend.h"
 #include "menu.h"
 

@@ -4,7 +4,7 @@
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
-#include "../play/game.h"
+#include "../state/game.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
 #include "menu.h"

@@ -1,6 +1,6 @@
 // The victory screen after the last level of the main game, and the black
 // closing screen shown for one tick before the window closes.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"

@@ -2,14 +2,16 @@
 // use, flips, and the recovery of lost surfaces.
 #include <chrono>
 #include <thread>
-#include "../app/app.h"
 #include "../input/input.h"
 #include "display.h"
 #include "sheets.h"
 
 Display display;
+DisplayHooks display_hooks = {};
 
 namespace {
+
+bool render_frame() { return display_hooks.render_frame && display_hooks.render_frame(); }
 
 // A device context that stays busy this many requests is taken as broken,
 // so a clear can never spin for ever.
@@ -186,7 +188,7 @@ bool display_restore()
     display_reapply_palette();
     sheets_reload();
     display_clear_back();
-    app_render_frame();
+    render_frame();
     display_clear_back();
     restoring = false;
     return true;
@@ -195,13 +197,13 @@ bool display_restore()
 void display_begin_dialog()
 {
     pointer_hide();
-    // Wait for the last flip and draw one frame.  app_render_frame asks
+    // Wait for the last flip and draw one frame.  The frame asks
     // for the flip itself (a backend that paces frames counts each
     // question), so the wait is a bounded retry of the whole frame: a
     // display whose flips never finish cannot hang the dialog, and the
     // front buffer then still shows the last frame.
     for (int i = 0; i < DIALOG_FRAME_TRIES; ++i) {
-        if (app_render_frame())
+        if (render_frame())
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -211,7 +213,8 @@ void display_begin_dialog()
 
 void display_end_dialog()
 {
-    app_reacquire_input();
+    if (display_hooks.reacquire_input)
+        display_hooks.reacquire_input();
     pointer_show();
-    app_render_frame();
+    render_frame();
 }

@@ -21,6 +21,16 @@ struct Display {
 
 extern Display display;
 
+// What the display asks of the program above it: one frame of the current
+// screen drawn and presented (false when none was), and the pointer and the
+// gamepads taken back after a dialog.  app/ sets them at start-up; an unset
+// hook does nothing.
+struct DisplayHooks {
+    bool (*render_frame)();
+    void (*reacquire_input)();
+};
+extern DisplayHooks display_hooks;
+
 bool display_open();
 bool display_create_sheets();
 int32_t display_init_step();

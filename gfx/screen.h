@@ -18,3 +18,6 @@ void level_intro_second_line(char *out, size_t size);
 
 // Fills the renderer slots of the play modes and the editor.
 void screen_install_handlers();
+// The software pointers as pointer_set_display shows them (last on every
+// frame that has them).
+bool pointer_draw();

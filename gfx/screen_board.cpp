@@ -1,9 +1,9 @@
 // The board pass: tiles with their shadows, walls assembled from their
 // neighbours, flowers, line markers, frames, the vanishing curse and the
 // tiles of a flower slide drawn at their moving position.
-#include "../app/app.h"
-#include "../editor/editor.h"
-#include "../play/game.h"
+#include "../state/mode.h"
+#include "../state/editor_state.h"
+#include "../state/game.h"
 #include "display.h"
 #include "screen_internal.h"
 #include "sheets.h"

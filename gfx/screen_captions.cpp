@@ -1,7 +1,7 @@
 // The help captions of the game screen: tiny-font notes with arrows that
 // point at the panel, in the layout of single and relay games and in that
 // of battle games.
-#include "../play/game.h"
+#include "../state/game.h"
 #include "../text/catalogue.h"
 #include "display.h"
 #include "screen.h"

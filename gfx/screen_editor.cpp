@@ -1,7 +1,7 @@
 // The level editor's board screen: the board with its grid, the chooser
 // strip of half-size tiles with the chosen one pressed, the tile counts,
 // the wall and flower tools, the page switch and the dialog icon.
-#include "../editor/editor.h"
+#include "../state/editor_state.h"
 #include "../input/input.h"
 #include "display.h"
 #include "screen.h"

@@ -1,8 +1,8 @@
 // The game screen in every play mode, and where the renderers are hooked
 // into the screen modes.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../input/input.h"
-#include "../play/game.h"
+#include "../state/game.h"
 #include "display.h"
 #include "screen.h"
 #include "screen_internal.h"
@@ -35,8 +35,8 @@ bool draw_game_screen()
 
 void screen_install_handlers()
 {
-    app_default_renderer = draw_game_screen;
+    mode_default_renderer = draw_game_screen;
     for (int32_t m : game_screen_modes)
-        app_mode_slots[m].render = draw_game_screen;
-    app_mode_slots[MODE_EDITOR].render = draw_editor_screen;
+        mode_slots[m].render = draw_game_screen;
+    mode_slots[MODE_EDITOR].render = draw_editor_screen;
 }

@@ -1,7 +1,6 @@
 // The status panel under the board: time, powers, scores and lives, in the
 // layout of single and relay games and in that of battle games.
-#include "../play/game.h"
-#include "../play/play.h"
+#include "../state/game.h"
 #include "display.h"
 #include "screen_internal.h"
 #include "sheets.h"

@@ -1,6 +1,6 @@
 // Filling the sprite sheets from the pictures under the current palette,
 // and their colour keys.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "dib.h"
 #include "display.h"
 #include "sheets.h"

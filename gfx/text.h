@@ -1,22 +1,14 @@
-// The three bitmap fonts, the special characters of the catalogue's texts,
+// Drawing with the three bitmap fonts (their glyph tables and widths are in
+// text/text_metrics.h), the special characters of the catalogue's texts,
 // inline pictures and the justified paragraphs of the help pages.
 #pragma once
 #include <cstdint>
+#include "../text/text_metrics.h"
 
-extern const int big_glyph_x[47];
-extern const int small_glyph_x[48];
-
-int glyph_index(char c);
 bool draw_big_text(int x, int y, const char *text);
 bool draw_small_text(int x, int y, const char *text);
 bool draw_small_run(int x, int y, const char *text, int n, int space_width);
-int big_text_width(const char *text);
-int big_text_width_n(const char *text, int n);
-int small_text_width(const char *text);
-int small_text_width_n(const char *text, int n);
-int small_char_width(char c);
 bool draw_tiny_text(int x, int y, const char *text);
-int tiny_text_width(const char *text);
 bool draw_inline_symbol(char letter, int x, int y);
 int inline_symbol_width(char letter);
 bool draw_highlight_bar(int x, int y, int w);

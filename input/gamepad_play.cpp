@@ -1,8 +1,8 @@
 // Gamepads in play: a stick past its limits steps the pointers it steers,
 // once at once, again after 300 ms and then every 100 ms while it is held;
 // the buttons select, arm a curse or call the owl.
-#include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../state/mode.h"
+#include "../state/settings.h"
 #include "../platform/plat_joy.h"
 #include "../platform/plat_win.h"
 #include "input.h"

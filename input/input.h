@@ -63,7 +63,6 @@ bool pointer_is_visible();
 void pointer_place_for_game();
 void pointer_setup_play();
 void pointer_show_question();
-bool pointer_draw();
 // Releases the mouse clip (shutdown).
 void pointer_release_clip();
 
@@ -92,12 +91,9 @@ void gamepad_capture_menu();
 void gamepad_capture_help();
 void gamepad_capture_plain();
 
-// Fills the play input slots (app_install_handlers).
-void input_install_handlers();
-
-// The play actions the handlers above lead to.  They go through this table
-// so that a test can see which action a key, click or button reached; the
-// game itself never changes it.
+// The play actions the handlers above lead to.  play/ fills the table
+// (play_install_input_actions) before any handler runs; going through it
+// lets a test see which action a key, click or button reached.
 struct InputActions {
     void (*select_at_pointer)(int p);
     void (*arm_curse)(int p);
@@ -108,5 +104,3 @@ struct InputActions {
     void (*finish_animations)();
 };
 extern InputActions input_actions;
-// The table as the game uses it (the play flow's own operations).
-extern const InputActions INPUT_PLAY_ACTIONS;

@@ -1,6 +1,6 @@
 // What the input handlers share: who plays with which devices.
 #pragma once
-#include "../play/game.h"
+#include "../state/game.h"
 
 // The control set of the player whose turn it is.
 inline ControlSet input_current_controls() { return game.controls[game.current_player & 3]; }

@@ -1,7 +1,5 @@
 // The software pointers: their pictures, positions and clip rectangles, and
 // the mouse that one of them may follow.  The system pointer is never shown.
-#include "../gfx/display.h"
-#include "../gfx/sheets.h"
 #include "../platform/plat_win.h"
 #include "input.h"
 
@@ -207,33 +205,4 @@ void pointer_place_for_game()
     pointers[1].y = 260;
     pointers[0].follows_mouse = false;
     pointers[1].follows_mouse = false;
-}
-
-namespace {
-
-bool draw_at(const Pointer &o, int x, int y)
-{
-    return blit_keyed(x - o.hot_x, y - o.hot_y, o.width, o.height, display.pointer_sheet, o.sheet_x, o.sheet_y);
-}
-
-bool draw_stored(const Pointer &o) { return draw_at(o, o.x + ORIGIN_X, o.y + ORIGIN_Y); }
-
-} // namespace
-
-bool pointer_draw()
-{
-    const Pointer &first = pointers[0];
-    if (!pointer_visible || first.picture == PICTURE_NONE)
-        return true;
-    switch (pointer_display) {
-    case 0: {
-        int mx, my;
-        win_cursor_pos(&mx, &my);
-        return draw_at(first, mx, my);
-    }
-    case 2:
-        return draw_stored(first) && draw_stored(pointers[1]);
-    default:
-        return draw_stored(first);
-    }
 }

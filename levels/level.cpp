@@ -1,9 +1,9 @@
 // Level records: reading them from bytes, the lists of built-in records,
 // the two loaders of the play record, and the campaign's dynasties.
 #include <cstring>
-#include "../editor/editor.h"
 #include "../platform/plat_res.h"
-#include "../play/game.h"
+#include "../state/game.h"
+#include "../board/board.h"
 #include "level.h"
 #include "random.h"
 
@@ -25,6 +25,8 @@ int32_t read_le32(const uint8_t *p)
 {
     return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
+
+int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // A title that runs to the end of its field keeps 27 characters.
 void end_title(char *title)
@@ -56,6 +58,13 @@ bool level_read_record(const uint8_t *bytes, size_t size, LevelRecord *out, bool
         for (TileCode &c : r.cells)
             if (c < TILE_EMPTY || c > TILE_FLOWER_LEFT)
                 c = TILE_EMPTY;
+        // What the editor's fields can hold: four digits for a time, 0..6
+        // curses; the three spare bytes are always written as zeros.
+        r.time_single = clamp(r.time_single, 0, LEVEL_TIME_MAX);
+        r.time_relay = clamp(r.time_relay, 0, LEVEL_TIME_MAX);
+        r.time_battle = clamp(r.time_battle, 0, LEVEL_TIME_MAX);
+        r.curses = clamp(r.curses, 0, LEVEL_CURSES_MAX);
+        std::memset(r.reserved, 0, sizeof r.reserved);
     }
     *out = r;
     return true;
@@ -78,20 +87,22 @@ void level_write_record(const LevelRecord *record, uint8_t *bytes)
     std::memcpy(bytes + offsetof(LevelRecord, reserved), record->reserved, sizeof record->reserved);
 }
 
-int level_builtin_id(int number, int32_t kind)
+int level_builtin_id(int number, const LevelSource &source)
 {
-    if (kind == GAME_CAMPAIGN) {
+    if (source.kind == GAME_CAMPAIGN) {
         int n = number < 1 ? 1 : number > CAMPAIGN_LEVELS ? CAMPAIGN_LEVELS : number;
         return campaign_level_ids[n - 1];
     }
-    if (kind == GAME_SOLITAIRE)
-        return solitaire_template(number);
+    if (source.kind == GAME_SOLITAIRE)
+        return solitaire_template(number, source.grade, source.offset);
     return 0;
 }
 
-int level_load_builtin(int number, LevelRecord *record, int32_t kind)
+int level_load(int number, const LevelSource &source, LevelRecord *record)
 {
-    int id = level_builtin_id(number, kind);
+    if (source.kind == GAME_EDITOR_TEST || source.kind == GAME_EXTERNAL)
+        return source.record ? level_load_copy(source.record, record) : 0;
+    int id = level_builtin_id(number, source);
     const uint8_t *data = nullptr;
     uint32_t size = 0;
     LevelRecord loaded;
@@ -103,9 +114,9 @@ int level_load_builtin(int number, LevelRecord *record, int32_t kind)
     return count_tiles(record->cells);
 }
 
-int level_load_from_editor(LevelRecord *record)
+int level_load_copy(const LevelRecord *source, LevelRecord *record)
 {
-    const LevelRecord &src = editor.level;
+    const LevelRecord &src = *source;
     std::memcpy(record->cells, src.cells, sizeof record->cells);
     record->time_single = src.time_single;
     record->time_relay = src.time_relay;

@@ -1,7 +1,6 @@
 // The program's one random generator, the choice of solitaire templates and
 // the relabelling of tile pictures.
 #include "../platform/plat_fs.h"
-#include "../play/game.h"
 #include "level.h"
 #include "random.h"
 
@@ -17,11 +16,11 @@ int random_next()
     return int((random_state >> 16) & 32767u);
 }
 
-int solitaire_template(int level_number)
+int solitaire_template(int level_number, int32_t grade, int32_t offset)
 {
     // A grade or offset that went wrong must not index past the list.
-    int grade = game.solitaire_grade < 0 ? 0 : game.solitaire_grade > 3 ? 3 : game.solitaire_grade;
-    int k = (level_number + game.solitaire_offset) % 5;
+    grade = grade < 0 ? 0 : grade > 3 ? 3 : grade;
+    int k = (level_number + offset) % 5;
     if (k < 0)
         k += 5;
     return solitaire_level_ids[grade * 5 + k];

@@ -1,7 +1,7 @@
 // The game state: the start operations of every kind of game, the players,
 // and what is set again at each level start.
 #include <new>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../input/input.h"
 #include "../levels/random.h"
 #include "../platform/plat_fs.h"
@@ -9,7 +9,6 @@
 #include "../platform/plat_win.h"
 #include "play_internal.h"
 
-GameState game;
 
 namespace {
 
@@ -71,9 +70,10 @@ void game_start_campaign(int32_t player_mode, int32_t player_count, int32_t star
     game_begin(start_index);
 }
 
-void game_start_editor_test()
+void game_start_editor_test(const LevelRecord *level)
 {
     game_setup(GAME_EDITOR_TEST, PLAY_SINGLE, 1, nullptr);
+    game.source_record = level;
     game_begin(0);
 }
 
@@ -86,9 +86,11 @@ void game_start_solitaire(int32_t player_mode, int32_t player_count, int32_t gra
     game_begin(0);
 }
 
-void game_start_external(int32_t player_mode, int32_t player_count, const ControlSet controls[4])
+void game_start_external(int32_t player_mode, int32_t player_count, const ControlSet controls[4],
+                         const LevelRecord *level)
 {
     game_setup(GAME_EXTERNAL, player_mode, player_count, controls);
+    game.source_record = level;
     game_begin(0);
 }
 
@@ -166,22 +168,4 @@ void level_set_time_and_owls()
         game.players[i].owls = i < game.player_count ? d.owls : 0;
 }
 
-int team_curses()
-{
-    int sum = 0;
-    for (int i = 0; i < game.player_count && i < 4; ++i)
-        if (game.players[i].in_game)
-            sum += game.players[i].curses;
-    return sum;
-}
-
 int armed_curses() { return int(game.pointers[0].curse_armed) + int(game.pointers[1].curse_armed); }
-
-bool first_level_hint() { return game.level_number == 1 && game.tiles_left == game.tile_count; }
-
-bool captions_visible()
-{
-    if (screen_mode != MODE_PLAY && screen_mode != MODE_PAUSED)
-        return false;
-    return game.captions_on || win_key_down(VK_F1);
-}

@@ -1,7 +1,27 @@
 // The play flow, the level end and the questions, relay and battle: the
-// operations other modules call.
+// operations other modules call.  The game they run is the record of
+// state/game.h.
 #pragma once
 #include <cstdint>
+#include "../state/game.h"
+
+// Puts the game state back to its state at program load (tests, tools).
+void game_state_clear();
+
+// --- start operations -----------------------------------------------------------
+void game_start_campaign(int32_t player_mode, int32_t player_count, int32_t start_index, const ControlSet controls[4]);
+// The editor tests its level: every level of the game is a copy of it.
+void game_start_editor_test(const LevelRecord *level);
+void game_start_solitaire(int32_t player_mode, int32_t player_count, int32_t grade, const ControlSet controls[4]);
+// A level file read into `level` (the editor's record) is played.
+void game_start_external(int32_t player_mode, int32_t player_count, const ControlSet controls[4], const LevelRecord *level);
+void game_start_attract();
+void game_begin(int32_t start_index);
+void players_reset();
+void transient_reset();
+void level_copy_board();
+void level_set_curses();
+void level_set_time_and_owls();
 
 // --- level flow ----------------------------------------------------------------
 void level_start_next();
@@ -10,8 +30,6 @@ void level_restart();
 void play_begin();
 void clock_start();
 void clock_stop();
-// The clock shows red and ticks: MODE_PLAY and the time is short.
-bool time_is_short();
 
 // --- player actions ---------------------------------------------------------------
 void play_finish_animations();
@@ -30,6 +48,32 @@ void play_check_deadlock();
 // take_life is false (the flowers' endless pull) or this is an editor test.
 void play_enter_deadlock(bool take_life);
 
+// --- the flowers' pull on the working board ----------------------------------------
+// Looks for a pull and starts its slide; false when no flower can pull.
+bool flower_check_and_start();
+// TIMER_FLOWER_DONE in MODE_PLAY: applies the finished slide, goes on.
+void flower_step_done();
+// Completes the running slide and every further pull at once.
+void flower_finish_all();
+// The pull that the flower at f looking along (dx, dy) would make; fills
+// the pull fields of the game state and returns true if there is one.
+bool find_pull(CellPos f, int dx, int dy);
+void start_slide();
+// The slide's ticker (timer thread).
+void slide_tick(uintptr_t user);
+// Moves the run of the current pull one cell on the board.
+void apply_pull();
+
+// --- the owl and the deadlock test on the working board -----------------------------
+// True when no pair can be removed.  Leaves no marker behind.
+bool board_is_deadlocked();
+// Selects the next removable pair in search order for pointer p (play), or
+// shows it with its line (game over).  False when no pair is removable.
+bool owl_find_next_pair(int p);
+// Looks for a partner of the tile at s for pointer p (only on the first owl
+// use after a tile click).
+bool owl_find_partner(int p, CellPos s);
+
 // --- level end, questions, game end ------------------------------------------------
 void play_pause();
 void play_resume();
@@ -47,5 +91,17 @@ void relay_pass_turn();
 void relay_hand_over_end();
 void relay_player_out();
 
+// What the attract display's sparkle timer steps: the menu's walking
+// figures, which walk on wherever the timer runs.  app/ sets it.
+extern void (*play_sparkle_hook)();
+
 // Fills the play modes' handler slots (app_install_handlers).
 void play_install_handlers();
+// Fills the slots of the play input handlers of input/ (app_install_handlers).
+void play_install_input_handlers();
+
+// The play actions as the input handlers reach them (the play flow's own
+// operations), and the one place that puts them into input_actions.
+struct InputActions;
+extern const InputActions INPUT_PLAY_ACTIONS;
+void play_install_input_actions();

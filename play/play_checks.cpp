@@ -1,6 +1,6 @@
 // What follows every removal: the cleared board, the flowers' pull, the
 // relay turn and the deadlock test, and the deadlock notice itself.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../board/flower.h"
 #include "../platform/plat_win.h"

@@ -1,10 +1,8 @@
 // The end of a game: game over with its hold and hint, the way out to the
 // editor, the level-file chooser or the menu, the end after the victory
 // screen, and the attract display of the idle menu.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../board/analysis.h"
-#include "../editor/editor.h"
-#include "../frontend/frontend.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../levels/level.h"
@@ -42,13 +40,7 @@ void play_timers_stop()
     game.pull_ended = false;
 }
 
-void play_show_results(int count)
-{
-    int32_t scores[4] = {};
-    for (int i = 0; i < count && i < 4; ++i)
-        scores[i] = game.players[i].score;
-    results_enter(count, scores);
-}
+void play_show_results(int count) { mode_enter(MODE_RESULTS, count); }
 
 void play_game_over()
 {
@@ -89,7 +81,7 @@ void play_game_over_continue()
         relay_player_out();
     } else if (game_is_battle()) {
         play_show_results(2);
-    } else if (!game_is_campaign() || !scores_enter(player_now().score)) {
+    } else if (!game_is_campaign() || !mode_enter(MODE_HIGH_SCORES, player_now().score)) {
         game_end();
     }
 }
@@ -99,13 +91,13 @@ void game_end()
     play_timers_stop();
     switch (game.kind) {
     case GAME_EDITOR_TEST:
-        editor_return();
+        mode_enter(MODE_EDITOR);
         break;
     case GAME_EXTERNAL:
-        external_level_begin(game.player_mode, game.player_count, game.controls, false);
+        mode_enter(MODE_EXTERNAL_LOAD, 0);
         break;
     default:
-        menu_enter();
+        mode_enter(MODE_MAIN_MENU);
         break;
     }
 }
@@ -116,7 +108,7 @@ void game_after_victory()
         play_show_results(game.player_count);
     else if (game_is_battle())
         play_show_results(2);
-    else if (!scores_enter(player_now().score))
+    else if (!mode_enter(MODE_HIGH_SCORES, player_now().score))
         game_end();
 }
 
@@ -134,7 +126,7 @@ void game_start_attract()
     random_seed(uint32_t(fs_time_now()));
     int n = random_next() % CAMPAIGN_LEVELS + 1;
     game.level_number = n;
-    game.tile_count = level_load_builtin(n, &game.record, GAME_CAMPAIGN);
+    game.tile_count = level_load(n, LevelSource{GAME_CAMPAIGN}, &game.record);
     level_copy_board();
     game.pointers[0].selection = CELL_NONE;
     game.pointers[1].selection = CELL_NONE;
@@ -153,13 +145,19 @@ void game_start_attract()
 void attract_timer_end()
 {
     attract_timers_stop();
-    scores_view();
+    mode_enter(MODE_HIGH_SCORES, MODE_ARG_VIEW);
 }
 
-void attract_sparkle() { figures_step(); }
+void (*play_sparkle_hook)() = nullptr;
+
+void attract_sparkle()
+{
+    if (play_sparkle_hook)
+        play_sparkle_hook();
+}
 
 void attract_leave()
 {
     attract_timers_stop();
-    menu_enter();
+    mode_enter(MODE_MAIN_MENU);
 }

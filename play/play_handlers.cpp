@@ -1,6 +1,6 @@
 // The handler slots of the play modes: which timer does what in which mode,
 // and what the continue input, the keys and the clicks of each mode do.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../board/flower.h"
 #include "play_internal.h"
 
@@ -68,11 +68,11 @@ const int32_t question_modes[] = {MODE_CONFIRM_END, MODE_CONFIRM_RESTART};
 void play_install_handlers()
 {
     for (int32_t m : timed_modes)
-        app_mode_slots[m].timer = play_mode_timer;
+        mode_slots[m].timer = play_mode_timer;
     for (const ContinueAction &c : continue_actions)
-        app_mode_slots[c.mode].cont = c.run;
+        mode_slots[c.mode].cont = c.run;
     for (int32_t m : question_modes) {
-        app_mode_slots[m].key = question_on_key;
-        app_mode_slots[m].click = question_on_click;
+        mode_slots[m].key = question_on_key;
+        mode_slots[m].click = question_on_click;
     }
 }

@@ -2,7 +2,7 @@
 // over the game state and the handlers that the mode slots call.
 #pragma once
 #include <cstdint>
-#include "game.h"
+#include "../levels/level.h"
 #include "play.h"
 
 // --- the game at a glance ------------------------------------------------------
@@ -14,6 +14,11 @@ inline bool game_is_campaign() { return game.kind == GAME_CAMPAIGN; }
 inline PlayerState &player_now() { return game.players[game.current_player & 3]; }
 // Whether player i's pointer follows the mouse.
 inline bool player_has_mouse(int i) { return (game.controls[i & 3] & CONTROL_MOUSE) != 0; }
+// Where this game's levels come from.
+inline LevelSource game_level_source()
+{
+    return {game.kind, game.solitaire_grade, game.solitaire_offset, game.source_record};
+}
 // Curses armed on the pointers: they are held in hand and still usable.
 int armed_curses();
 // The relay game still has two or more players in it.

@@ -1,7 +1,6 @@
 // The course of a level: loading it, its banner, the start of play, the
 // clock and the time-out, and the restart after a lost life.
-#include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../state/mode.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../levels/level.h"
@@ -22,16 +21,6 @@ int32_t level_backdrop()
     default:
         return 7; // editor tests and external levels
     }
-}
-
-// The warning threshold of the clock, from the record's own times.
-int32_t short_time_limit()
-{
-    const LevelRecord &r = game.record;
-    if (game_is_relay())
-        return r.time_relay / 4 > 3 ? r.time_relay / 4 : 3;
-    int32_t t = (game_is_battle() ? r.time_battle : r.time_single) / 10;
-    return t < 20 ? t : 20;
 }
 
 void level_intro_show()
@@ -55,14 +44,11 @@ void clear_selections()
 void level_start_next()
 {
     if (game_is_campaign() && game.level_number >= CAMPAIGN_LEVELS) {
-        victory_enter();
+        mode_enter(MODE_VICTORY);
         return;
     }
     ++game.level_number;
-    if (game.kind == GAME_CAMPAIGN || game.kind == GAME_SOLITAIRE)
-        game.tile_count = level_load_builtin(game.level_number, &game.record, game.kind);
-    else
-        game.tile_count = level_load_from_editor(&game.record);
+    game.tile_count = level_load(game.level_number, game_level_source(), &game.record);
     level_copy_board();
     level_set_curses();
     level_set_time_and_owls();
@@ -70,7 +56,7 @@ void level_start_next()
     gamepad_capture_play();
     clear_selections();
     if (game_is_campaign() && ((game.level_number - 1) % 7 == 0 || game.dynasty_title_pending)) {
-        dynasty_enter(dynasty_of_level(game.level_number));
+        mode_enter(MODE_DYNASTY_TITLE, dynasty_of_level(game.level_number));
         return;
     }
     level_intro_show();
@@ -103,11 +89,6 @@ void play_begin()
 
 void clock_start() { win_set_timer(TIMER_CLOCK, 1000); }
 void clock_stop() { win_kill_timer(TIMER_CLOCK); }
-
-bool time_is_short()
-{
-    return screen_mode == MODE_PLAY && game.time_left > 0 && game.time_left <= short_time_limit();
-}
 
 void clock_tick()
 {

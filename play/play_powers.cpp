@@ -1,6 +1,7 @@
 // The two powers: the curse, which removes any single tile, and the owl,
-// which finds a pair for the player.
-#include "../app/app.h"
+// which finds a pair for the player; and the deadlock test, which asks the
+// owl's search whether any pair is left.
+#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
@@ -13,6 +14,26 @@ namespace {
 // a battle each player's own, otherwise pointer 0 for the current player.
 int curse_pointer(int p) { return game_is_battle() ? p : 0; }
 int curse_player(int p) { return game_is_battle() ? p : game.current_player; }
+
+// Where the owl puts a pointer on a cell.
+void point_at(int p, CellPos c) { pointer_set(p, 32 * c.x + 20, 40 * c.y + 20); }
+
+bool in_grid(CellPos c) { return c.x >= 0 && c.x < BOARD_COLUMNS && c.y >= 0 && c.y < BOARD_ROWS; }
+
+// The owl's cycle: skip the pairs already shown, take the next one.
+struct OwlWalk {
+    int seen;
+    BoardPair pair;
+};
+
+bool owl_visit(Board *, CellPos a, CellPos b, void *user)
+{
+    OwlWalk *w = static_cast<OwlWalk *>(user);
+    if (++w->seen <= game.owl_skip)
+        return false;
+    w->pair = {a, b};
+    return true;
+}
 
 } // namespace
 
@@ -122,4 +143,60 @@ void play_curse_notice_end()
     win_kill_timer(TIMER_CURSE_NOTICE);
     screen_mode = MODE_PLAY;
     clock_start();
+}
+
+bool board_is_deadlocked() { return !board_has_pair(&game.board); }
+
+bool owl_find_next_pair(int p)
+{
+    p &= 1;
+    OwlWalk w = {0, {CELL_NONE, CELL_NONE}};
+    bool found = board_walk_pairs(&game.board, owl_visit, &w);
+    if (!found) {
+        if (w.seen == 0)
+            return false;
+        // Every pair has been shown once: the cycle starts over.
+        game.owl_skip = 0;
+        w.seen = 0;
+        found = board_walk_pairs(&game.board, owl_visit, &w);
+        if (!found)
+            return false;
+    }
+    game.owl_skip = w.seen;
+    if (screen_mode == MODE_GAME_OVER) {
+        // The line stays in the board so that the hint shows it.
+        game.pair_a = w.pair.a;
+        game.pair_b = w.pair.b;
+        game.pair_shown = true;
+        return true;
+    }
+    clear_line_markers(&game.board);
+    game.pointers[p].selection = w.pair.a;
+    point_at(p, w.pair.b);
+    return true;
+}
+
+bool owl_find_partner(int p, CellPos s)
+{
+    p &= 1;
+    if (game.owl_skip != 0)
+        return false;
+    // Without a selected tile this use does not count as a partner search,
+    // so the pair search that follows starts at the first pair.
+    if (cell_is_none(s) || !in_grid(s) || !is_tile(game.board.cell[cell_index(s.x, s.y)]))
+        return false;
+    game.owl_skip = 1;
+    for (int x = FIELD_FIRST_COLUMN; x <= FIELD_LAST_COLUMN; ++x)
+        for (int y = FIELD_FIRST_ROW; y <= FIELD_LAST_ROW; ++y) {
+            CellPos b = {x, y};
+            if (cell_same(b, s) || !is_tile(game.board.cell[cell_index(x, y)]))
+                continue;
+            if (!find_connection(&game.board, s, b))
+                continue;
+            clear_line_markers(&game.board);
+            game.pointers[p].selection = s;
+            point_at(p, b);
+            return true;
+        }
+    return false;
 }

@@ -1,5 +1,5 @@
 // The pause and the two yes/no questions: restart the level, end the game.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/plat_keys.h"

@@ -1,8 +1,8 @@
 // The end of a cleared level: the bonus count line by line, and what a
 // click does once it is done.
 #include <iterator>
-#include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../state/mode.h"
+#include "../levels/level_codes.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"

@@ -1,6 +1,6 @@
 // Relay games: two to four players take turns on one board.  A turn ends
 // with one removal, one curse or the turn's own time running out.
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"

@@ -15,7 +15,7 @@
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "../text/catalogue.h"
 #include "support.h"
 

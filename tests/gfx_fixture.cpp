@@ -1,5 +1,5 @@
 #include "gfx_fixture.h"
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../text/catalogue.h"

@@ -9,7 +9,7 @@
 #include "../app/app.h"
 #include "../frontend/frontend.h"
 #include "../input/input.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "support.h"
 
 inline std::vector<std::string> &input_calls()
@@ -76,7 +76,7 @@ protected:
     {
         test_reset();
         input_state_clear();
-        input_install_handlers();
+        play_install_input_handlers();
         input_actions = INPUT_RECORDER;
         input_calls().clear();
         input_mode_after_finish() = MODE_PLAY;

@@ -11,7 +11,7 @@
 #include "../platform/headless/hl.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "../sound/sound.h"
 #include "support.h"
 
@@ -28,6 +28,7 @@ public:
         game_state_clear();
         frontend_clear_recorded();
         settings = Settings{0, false, false, false};
+        settings_apply_language(LANG_ENGLISH);
         last_setup = LastSetup{GAME_CAMPAIGN, PLAY_SINGLE, 1, 0, {CONTROL_ALL, CONTROL_ALL, CONTROL_ALL, CONTROL_ALL}};
         highest_level = 0;
         ASSERT_TRUE(app_startup());

@@ -14,7 +14,6 @@
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
 #include "../play/play.h"
 #include "support.h"
 
@@ -94,10 +93,10 @@ inline void play_start(int32_t kind, int32_t mode, int players, const LevelRecor
             dynasty_skip();
         break;
     case GAME_EDITOR_TEST:
-        game_start_editor_test();
+        game_start_editor_test(&editor.level);
         break;
     case GAME_EXTERNAL:
-        game_start_external(mode, players, c);
+        game_start_external(mode, players, c, &editor.level);
         break;
     default:
         game_start_solitaire(mode, players, 0, c);

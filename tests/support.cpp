@@ -1,7 +1,7 @@
 #include "support.h"
 #include <cstring>
 #include "../app/app.h"
-#include "../editor/editor.h"
+#include "../state/editor_state.h"
 #include "../frontend/frontend.h"
 #include "../frontend/menu.h"
 #include "../frontend/screens.h"
@@ -11,7 +11,7 @@
 #include "../text/catalogue.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
+#include "../play/play.h"
 
 void test_release_program()
 {
@@ -33,6 +33,7 @@ void test_reset()
     scores_set_defaults(&high_scores);
     scores_screen = ScoresScreen{};
     settings = Settings{0, false, false, false};
+    settings_apply_language(LANG_ENGLISH);
     screen_mode = MODE_MAIN_MENU;
     win_create("Sandmere", app_window_proc);
     app_active = true;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "board_fixture.h"
 #include "support.h"
 

@@ -20,12 +20,12 @@ class Catalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = settings.language;
+        saved = current_language();
         catalogue_init();
     }
     void TearDown() override
     {
-        settings.language = saved;
+        catalogue_set_language(saved);
         catalogue_init(); // undo whatever a test wrote into the buffers
     }
     int32_t saved = 0;
@@ -40,12 +40,12 @@ struct Table {
 
 char *dialog_in(int row, int32_t l)
 {
-    settings.language = l;
+    catalogue_set_language(l);
     return dialog_text(row);
 }
 char *caption_in(int row, int32_t l)
 {
-    settings.language = l;
+    catalogue_set_language(l);
     return caption_text(row);
 }
 
@@ -165,7 +165,7 @@ TEST(CataloguePlaceholders, NumbersAndNumerals)
 TEST_F(Catalogue, LevelNumberBelowTenShowsOneDigit)
 {
     for (int32_t l = 0; l < LANGUAGES; ++l) {
-        settings.language = l;
+        catalogue_set_language(l);
         char *text = menu_text(18);
         const std::string before(text, size_t(layout().play_number_pos));
         const std::string after(text + layout().play_number_pos + 2);
@@ -193,7 +193,7 @@ TEST_F(Catalogue, LayoutPointsAtThePlaceholders)
 {
     for (int32_t l = 0; l < LANGUAGES; ++l) {
         SCOPED_TRACE(language_names[l]);
-        settings.language = l;
+        catalogue_set_language(l);
         const CatalogueLayout &c = catalogue_layout[l];
         const struct {
             const char *text;
@@ -242,9 +242,9 @@ TEST_F(Catalogue, LanguageSwitchChangesTextsNotLayout)
 {
     CatalogueLayout before[LANGUAGES];
     std::memcpy(before, catalogue_layout, sizeof before);
-    settings.language = LANG_ENGLISH;
+    catalogue_set_language(LANG_ENGLISH);
     EXPECT_STREQ(screen_text(0), "DEADLOCKED!");
-    settings.language = LANG_GERMAN;
+    catalogue_set_language(LANG_GERMAN);
     EXPECT_STREQ(screen_text(0), "SACKGASSE!");
     EXPECT_STREQ(screen_text(28), "***. DYNASTIE");
     EXPECT_EQ(&layout(), &catalogue_layout[LANG_GERMAN]);
@@ -252,7 +252,7 @@ TEST_F(Catalogue, LanguageSwitchChangesTextsNotLayout)
     EXPECT_EQ(std::memcmp(before, catalogue_layout, sizeof before), 0);
     // A stored language out of range reads as English.
     for (int32_t bad : {4, -1, 255}) {
-        settings.language = bad;
+        catalogue_set_language(bad);
         EXPECT_EQ(current_language(), LANG_ENGLISH);
         EXPECT_STREQ(menu_text(10), "QUIT GAME?");
     }
@@ -273,7 +273,7 @@ TEST_F(Catalogue, BuffersAreWritableAndSeparate)
 TEST_F(Catalogue, CalibrationHintHasALineBreakInEveryLanguage)
 {
     for (int32_t l = 0; l < LANGUAGES; ++l) {
-        settings.language = l;
+        catalogue_set_language(l);
         const char *t = dialog_text(13);
         EXPECT_NE(std::strstr(t, "\r\n"), nullptr) << language_names[l];
         EXPECT_EQ(std::strchr(t, '@'), nullptr) << language_names[l];
@@ -310,7 +310,7 @@ TEST_F(Catalogue, BitmapTextsUseOnlyCharactersTheFontsHave)
                 << what << " " << row << " " << language_names[l] << ": '" << *p << "' in " << text;
     };
     for (int32_t l = 0; l < LANGUAGES; ++l) {
-        settings.language = l;
+        catalogue_set_language(l);
         for (int r = 0; r < MENU_ROWS; ++r)
             check("MenuText", r, l, menu_text(r), font);
         for (int r = 0; r < SCREEN_ROWS; ++r)
@@ -364,7 +364,7 @@ TEST_F(Catalogue, KeysOfEachLanguage)
     const int32_t confirm[LANGUAGES] = {'Y', 'S', 'J', 'O'};
     const char *editor[LANGUAGES] = {"NOSAPHDWMR", "NAGCJHDMFB", "NFPUSRDMBE", "NOESJCDMFT"};
     for (int32_t l = 0; l < LANGUAGES; ++l) {
-        settings.language = l;
+        catalogue_set_language(l);
         EXPECT_EQ(confirm_key(), confirm[l]);
         for (int row = 0; row < EDITOR_KEYS; ++row)
             EXPECT_EQ(editor_key(row), editor[l][row]) << language_names[l] << " " << row;
@@ -403,7 +403,7 @@ std::string clashes(const std::vector<const char *> &texts)
 TEST_F(Catalogue, EveryDialogButtonHasItsOwnAltLetter)
 {
     for (int32_t l = 0; l < LANGUAGES; ++l) {
-        settings.language = l;
+        catalogue_set_language(l);
         SCOPED_TRACE(language_names[l]);
         // The settings dialog: OK and the language buttons keep their own
         // names in every language.
@@ -440,7 +440,7 @@ TEST_F(Catalogue, SystemMessages)
     EXPECT_STREQ(system_message(0), "Sandmere");
     for (int n = 4; n <= 8; ++n)
         EXPECT_NE(std::strstr(system_message(n), "Error #***."), nullptr) << n;
-    settings.language = LANG_FRENCH; // not translated
+    catalogue_set_language(LANG_FRENCH); // not translated
     EXPECT_STREQ(system_message(1), "Error: Couldn't save highscores.");
 }
 
@@ -504,7 +504,7 @@ TEST_F(Catalogue, CaptionsDoNotRunIntoEachOther)
                               {15, 425, 481, 50}, {13, 395, 493, 50}, {4, 455, 493, 50}, {14, 644, 493, 50},
                               {5, 779, 481, 100}, {10, 779, 493, 96}, {11, 39, 60, 0},  {12, 399, 170, 50}};
     for (int32_t l = 0; l < LANGUAGES; ++l) {
-        settings.language = l;
+        catalogue_set_language(l);
         for (const auto &layout_rows : {std::vector<Caption>(std::begin(single), std::end(single)),
                                         std::vector<Caption>(std::begin(battle), std::end(battle))}) {
             for (const Caption &a : layout_rows) {
@@ -567,7 +567,7 @@ TEST_F(Catalogue, EveryHelpPageFitsAboveTheButtons)
 {
     const bool headed[11] = {true, true, true, false, false, false, true, true, true, false, true};
     for (int32_t l = 0; l < LANGUAGES; ++l) {
-        settings.language = l;
+        catalogue_set_language(l);
         EXPECT_EQ(help_page(11)[0], '@') << language_names[l];
         for (int page = 0; page < 11; ++page) {
             SCOPED_TRACE(std::string(language_names[l]) + " page " + std::to_string(page));

@@ -1,10 +1,11 @@
 // The editor's board screen through the real input path: placing and
 // taking pieces, the choice that comes back, flowers, picks, moving the
 // layout, the counts, the bar and the keys.
+#include "../board/board.h"
 #include "editor_fixture.h"
 #include "../frontend/frontend.h"
 #include "../input/input.h"
-#include "../play/play.h"
+#include "../state/game.h"
 #include <random>
 #include <string>
 
@@ -458,7 +459,7 @@ TEST_F(EditorBoard, LetterKeysOfEachLanguage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         SetUp();
-        settings.language = c.language;
+        settings_apply_language(c.language);
         editor.return_code = 5;
         editor_press(c.wall);
         EXPECT_EQ(editor.chosen_code, TILE_WALL);
@@ -474,7 +475,7 @@ TEST_F(EditorBoard, LetterKeysOfEachLanguage)
         editor_press(VK_TAB);
         EXPECT_EQ(editor.page, 0);
     }
-    settings.language = LANG_ENGLISH;
+    settings_apply_language(LANG_ENGLISH);
 }
 
 TEST_F(EditorBoard, QuittingRightAfterEnteringAsksNothing)

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "../board/board.h"
+#include "../levels/level.h"
 #include "editor_fixture.h"
 #include "../platform/common/dlg_core.h"
 #include "../frontend/frontend.h"
@@ -222,7 +224,7 @@ TEST_F(EditorDialog, CaptionsInEachLanguage)
     for (int32_t lang = 0; lang < LANGUAGES; ++lang) {
         SCOPED_TRACE(lang);
         SetUp();
-        settings.language = lang;
+        settings_apply_language(lang);
         hl_set_dialog_driver(run_step);
         steps = {[&rows] {
             std::string d = open_dialog();
@@ -247,7 +249,7 @@ TEST_F(EditorDialog, CaptionsInEachLanguage)
         open_with_key();
         EXPECT_EQ(next_step, 1u);
     }
-    settings.language = LANG_ENGLISH;
+    settings_apply_language(LANG_ENGLISH);
 }
 
 TEST_F(EditorDialog, TheIconOpensItToo)
@@ -291,7 +293,7 @@ TEST_F(EditorDialog, HelpOpensTheHelpWindowInTheLanguage)
     for (int32_t lang = 0; lang < LANGUAGES; ++lang) {
         SCOPED_TRACE(lang);
         SetUp();
-        settings.language = lang;
+        settings_apply_language(lang);
         hl_set_dialog_driver(run_step);
         steps = {
             [] { apply(HlDlgAction{HLD_PRESS, ID_HELP, "", false, 0, 0, false, false}); },
@@ -313,7 +315,7 @@ TEST_F(EditorDialog, HelpOpensTheHelpWindowInTheLanguage)
         editor_press(VK_F1);
         EXPECT_EQ(last_dialog(), "editor_help 1");
     }
-    settings.language = LANG_ENGLISH;
+    settings_apply_language(LANG_ENGLISH);
 }
 
 TEST_F(EditorDialog, SaveAsThenOpenGivesBackTheSameLevelAndFile)
@@ -426,7 +428,7 @@ TEST_F(EditorDialog, TheChoosersOfferLevelFilesInTheLanguage)
     for (int32_t lang = 0; lang < LANGUAGES; ++lang) {
         SCOPED_TRACE(lang);
         SetUp();
-        settings.language = lang;
+        settings_apply_language(lang);
         std::string want = dlgc_to_utf8(editor_text(1)); // the first description
         std::string untitled = dlgc_to_utf8(editor_text(2));
         hl_set_dialog_driver(run_step);
@@ -446,7 +448,7 @@ TEST_F(EditorDialog, TheChoosersOfferLevelFilesInTheLanguage)
         editor_press(editor_key(3));
         EXPECT_EQ(next_step, 2u);
     }
-    settings.language = LANG_ENGLISH;
+    settings_apply_language(LANG_ENGLISH);
 }
 
 TEST_F(EditorDialog, OpeningABadFileSaysSoAndKeepsTheLevel)

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include "../board/board.h"
+#include "../levels/level.h"
 #include "editor_fixture.h"
 #include "../frontend/frontend.h"
 
@@ -335,7 +337,7 @@ TEST_F(EditorFiles, TheQuestionNamesTheTitleInEachLanguage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         SetUp();
-        settings.language = c.language;
+        settings_apply_language(c.language);
         std::strcpy(editor.level.title, "MY LEVEL");
         editor.modified = true;
         hl_queue_answer(DLG_ID_CANCEL);
@@ -344,7 +346,7 @@ TEST_F(EditorFiles, TheQuestionNamesTheTitleInEachLanguage)
         EXPECT_EQ(hl_message_boxes()[0].text, c.want);
         EXPECT_EQ(hl_message_boxes()[0].caption, editor_text(3));
     }
-    settings.language = LANG_ENGLISH;
+    settings_apply_language(LANG_ENGLISH);
 }
 
 TEST_F(EditorFiles, NewAsksThenStartsAnUnsavedEmptyLevel)
@@ -470,14 +472,14 @@ TEST_F(EditorFiles, TheHelpTextsAreThereInEveryLanguage)
         // of its own.
         static const char *const ctrl_word[LANGUAGES] = {"Ctrl+", "Ctrl+", "Strg+", "Ctrl+"};
         static const char *const colon[LANGUAGES] = {":", ":", ":", " :"};
-        settings.language = l;
+        settings_apply_language(l);
         for (int row = 0; row < EDITOR_KEYS; ++row) {
             bool needs_ctrl = row == 0 || row == 2 || row == 9;
             std::string line = std::string("\r\n") + (needs_ctrl ? ctrl_word[l] : "") + char(editor_key(row)) + colon[l];
             EXPECT_NE(t.find(line), std::string::npos) << "key row " << row;
         }
     }
-    settings.language = LANG_ENGLISH;
+    settings_apply_language(LANG_ENGLISH);
 }
 
 } // namespace

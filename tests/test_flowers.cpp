@@ -3,10 +3,10 @@
 // flowers.
 #include <gtest/gtest.h>
 #include <cstring>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../board/flower.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "board_fixture.h"
 #include "support.h"
 

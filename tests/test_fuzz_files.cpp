@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "../board/board.h"
 #include "../editor/editor.h"
 #include "../frontend/screens.h"
 #include "../gfx/dib.h"
@@ -24,7 +25,7 @@
 #include "../platform/plat_store.h"
 #include "../frontend/frontend.h"
 #include "../platform/plat_vid.h"
-#include "../play/game.h"
+#include "../state/game.h"
 #include "gfx_fixture.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST(FuzzFiles, LevelFilesLoadIntoTheEditorSafely)
         editor.page = int32_t(rng() % 2);
         ASSERT_TRUE(draw_editor_screen());
         LevelRecord played;
-        ASSERT_EQ(level_load_from_editor(&played), counted);
+        ASSERT_EQ(level_load_copy(&editor.level, &played), counted);
         ASSERT_NE(std::memchr(played.title, 0, sizeof played.title), nullptr);
         // Its title in the banner of a test game, whatever bytes it holds.
         if (i % 4 == 0) {

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
-#include "../play/game.h"
+#include "../state/game.h"
 #include "gfx_fixture.h"
 #include "support.h"
 

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "../app/app.h"
-#include "../editor/editor.h"
+#include "../state/mode.h"
+#include "../state/editor_state.h"
 #include "../frontend/frontend.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
-#include "../play/game.h"
+#include "../state/game.h"
 #include "../text/catalogue.h"
 #include "gfx_fixture.h"
 

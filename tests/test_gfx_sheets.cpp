@@ -1,7 +1,7 @@
 // Picture resources, palettes, sheet reloading, colour keys and the
 // background tiling.
 #include <vector>
-#include "../app/app.h"
+#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../platform/headless/hl.h"

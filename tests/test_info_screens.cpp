@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../state/mode.h"
+#include "../state/settings.h"
 #include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
@@ -415,14 +415,14 @@ TEST_F(DynastyPicture, TheSecondLineNamesTheDynastyInEachLanguage)
         {LANG_ENGLISH, 6, "DYNASTY VII"},
     };
     for (const auto &c : cases) {
-        settings.language = c.language;
+        settings_apply_language(c.language);
         dynasty_enter(c.d);
         EXPECT_TRUE(dynasty_render());
         std::string line = screen_text(28);
         EXPECT_EQ(line.rfind(c.want_start, 0), 0u) << line;
         dynasty_skip();
     }
-    settings.language = LANG_ENGLISH;
+    settings_apply_language(LANG_ENGLISH);
 }
 
 // A paused game after the first dynasty's title, however the title ended:

@@ -1,6 +1,7 @@
 // The software pointers: clamping to each picture's clip, the mouse clip,
 // the pointer that follows the mouse, and the set-ups of the screens.
 #include <gtest/gtest.h>
+#include "../gfx/screen.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
 #include "input_fixture.h"

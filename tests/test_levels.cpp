@@ -7,13 +7,13 @@
 #include <sstream>
 #include "../board/analysis.h"
 #include "../board/flower.h"
-#include "../editor/editor.h"
+#include "../state/editor_state.h"
 #include "../levels/level.h"
 #include "../levels/random.h"
 #include "../levels/solve.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_res.h"
-#include "../play/game.h"
+#include "../play/play.h"
 #include "board_fixture.h"
 #include "support.h"
 
@@ -150,6 +150,37 @@ TEST_F(Levels, RecordFromOutsideIsMadeSafeForPlay)
     EXPECT_EQ(outside.cells[cell_index(2, 3)], 12) << "tiles stay where they are";
 }
 
+TEST_F(Levels, RecordFromOutsideKeepsTheNumbersTheEditorCanHold)
+{
+    // (single, relay, battle, curses) as stored, then as read from outside;
+    // built-in records pass unchanged.
+    const struct {
+        int32_t in[4], out[4];
+    } cases[] = {
+        {{100, 15, 75, 2}, {100, 15, 75, 2}},
+        {{0, 9999, 0, 6}, {0, 9999, 0, 6}},
+        {{10000, 123456, 2147483647, 7}, {9999, 9999, 9999, 6}},
+        {{-1, -100, INT32_MIN, -5}, {0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        LevelRecord rec = sample_record();
+        rec.time_single = c.in[0], rec.time_relay = c.in[1], rec.time_battle = c.in[2], rec.curses = c.in[3];
+        rec.reserved[0] = 0x55, rec.reserved[2] = 0xAA;
+        std::vector<uint8_t> b = bytes_of(rec);
+        LevelRecord outside, builtin;
+        ASSERT_TRUE(level_read_record(b.data(), b.size(), &outside, true));
+        ASSERT_TRUE(level_read_record(b.data(), b.size(), &builtin, false));
+        const int32_t got[4] = {outside.time_single, outside.time_relay, outside.time_battle, outside.curses};
+        const int32_t raw[4] = {builtin.time_single, builtin.time_relay, builtin.time_battle, builtin.curses};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(got[k], c.out[k]) << "field " << k << " stored as " << c.in[k];
+            EXPECT_EQ(raw[k], c.in[k]) << "built-in field " << k;
+        }
+        EXPECT_EQ(outside.reserved[0] | outside.reserved[1] | outside.reserved[2], 0);
+        EXPECT_EQ(builtin.reserved[0], 0x55);
+    }
+}
+
 TEST_F(Levels, AnyBytesFromOutsideGiveAPlayableRecord)
 {
     // Random files, half of them with codes near the known ones, go through
@@ -186,11 +217,11 @@ TEST_F(Levels, AnyBytesFromOutsideGiveAPlayableRecord)
 TEST_F(Levels, CampaignNumbersAreClampedToTheFiftyLevels)
 {
     LevelRecord zero, one, fiftyone, fifty;
-    EXPECT_EQ(level_load_builtin(0, &zero, GAME_CAMPAIGN), 28);
-    EXPECT_EQ(level_load_builtin(1, &one, GAME_CAMPAIGN), 28);
+    EXPECT_EQ(level_load(0, LevelSource{GAME_CAMPAIGN}, &zero), 28);
+    EXPECT_EQ(level_load(1, LevelSource{GAME_CAMPAIGN}, &one), 28);
     EXPECT_EQ(std::memcmp(&zero, &one, sizeof zero), 0) << "same level, relabelled in the same second";
-    EXPECT_EQ(level_load_builtin(51, &fiftyone, GAME_CAMPAIGN), 184);
-    EXPECT_EQ(level_load_builtin(50, &fifty, GAME_CAMPAIGN), 184);
+    EXPECT_EQ(level_load(51, LevelSource{GAME_CAMPAIGN}, &fiftyone), 184);
+    EXPECT_EQ(level_load(50, LevelSource{GAME_CAMPAIGN}, &fifty), 184);
     EXPECT_EQ(std::memcmp(&fiftyone, &fifty, sizeof fifty), 0);
     LevelRecord raw = builtin_raw(259);
     EXPECT_EQ(std::memcmp(&fifty, &raw, sizeof raw), 0) << "no shuffle: loaded cell for cell";
@@ -199,20 +230,20 @@ TEST_F(Levels, CampaignNumbersAreClampedToTheFiftyLevels)
 TEST_F(Levels, LoadingFailuresLeaveThePlayRecordAlone)
 {
     LevelRecord r = sample_record(), before = r;
-    EXPECT_EQ(level_load_builtin(3, &r, GAME_EDITOR_TEST), 0);
-    EXPECT_EQ(level_load_builtin(3, &r, GAME_ATTRACT), 0);
+    EXPECT_EQ(level_load(3, LevelSource{GAME_EDITOR_TEST}, &r), 0);
+    EXPECT_EQ(level_load(3, LevelSource{GAME_ATTRACT}, &r), 0);
     hl_hide_resource("LEVEL", campaign_level_ids[2]);
-    EXPECT_EQ(level_load_builtin(3, &r, GAME_CAMPAIGN), 0);
+    EXPECT_EQ(level_load(3, LevelSource{GAME_CAMPAIGN}, &r), 0);
     const uint8_t short_record[100] = {};
     hl_set_resource("LEVEL", campaign_level_ids[3], short_record, sizeof short_record);
-    EXPECT_EQ(level_load_builtin(4, &r, GAME_CAMPAIGN), 0);
+    EXPECT_EQ(level_load(4, LevelSource{GAME_CAMPAIGN}, &r), 0);
     EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
 }
 
 TEST_F(Levels, FirstLevelHoldsEachHeadOnce)
 {
     LevelRecord r;
-    ASSERT_EQ(level_load_builtin(1, &r, GAME_CAMPAIGN), 28);
+    ASSERT_EQ(level_load(1, LevelSource{GAME_CAMPAIGN}, &r), 28);
     int heads[81] = {};
     for (TileCode c : r.cells)
         if (c >= 77 && c <= 80)
@@ -238,20 +269,16 @@ TEST_F(Levels, DynastiesAndBackgrounds)
 
 TEST_F(Levels, SolitaireTemplatesCycleFromTheOffset)
 {
-    game.solitaire_offset = 48;
     for (int grade = 0; grade < 4; ++grade) {
-        game.solitaire_grade = grade;
         const int expected[] = {4, 0, 1, 2, 3, 4};
         for (int level = 1; level <= 6; ++level)
-            EXPECT_EQ(solitaire_template(level), solitaire_level_ids[grade * 5 + expected[level - 1]])
+            EXPECT_EQ(solitaire_template(level, grade, 48), solitaire_level_ids[grade * 5 + expected[level - 1]])
                 << "grade " << grade << " level " << level;
     }
-    game.solitaire_grade = 2;
-    game.solitaire_offset = 0;
     LevelRecord r;
-    EXPECT_EQ(level_load_builtin(5, &r, GAME_SOLITAIRE), 128) << "template 0 of grade 2";
-    game.solitaire_grade = 9; // a grade that went wrong stays inside the list
-    EXPECT_EQ(solitaire_template(1), solitaire_level_ids[15 + 1]);
+    EXPECT_EQ(level_load(5, LevelSource{GAME_SOLITAIRE, 2, 0}, &r), 128) << "template 0 of grade 2";
+    // a grade that went wrong stays inside the list
+    EXPECT_EQ(solitaire_template(1, 9, 0), solitaire_level_ids[15 + 1]);
 }
 
 TEST_F(Levels, RelabellingMapsTheCodesPresentOntoThemselves)
@@ -290,11 +317,11 @@ TEST_F(Levels, RelabellingTheSameSecondGivesTheSameLevel)
 {
     hl_set_calendar(1800000000);
     LevelRecord a, b;
-    ASSERT_GT(level_load_builtin(2, &a, GAME_CAMPAIGN), 0);
-    ASSERT_GT(level_load_builtin(2, &b, GAME_CAMPAIGN), 0);
+    ASSERT_GT(level_load(2, LevelSource{GAME_CAMPAIGN}, &a), 0);
+    ASSERT_GT(level_load(2, LevelSource{GAME_CAMPAIGN}, &b), 0);
     EXPECT_EQ(std::memcmp(a.cells, b.cells, sizeof a.cells), 0);
     hl_set_calendar(1800000007);
-    ASSERT_GT(level_load_builtin(2, &b, GAME_CAMPAIGN), 0);
+    ASSERT_GT(level_load(2, LevelSource{GAME_CAMPAIGN}, &b), 0);
     EXPECT_NE(std::memcmp(a.cells, b.cells, sizeof a.cells), 0) << "another second, other pictures";
 }
 
@@ -304,7 +331,7 @@ TEST_F(Levels, EditorLevelIsCopiedWithItsTitleBounded)
     editor.level.shuffle = 0;
     LevelRecord r = {};
     std::memset(r.title, '#', sizeof r.title);
-    EXPECT_EQ(level_load_from_editor(&r), 8);
+    EXPECT_EQ(level_load_copy(&editor.level, &r), 8);
     EXPECT_STREQ(r.title, "A SAMPLE");
     EXPECT_EQ(std::memcmp(r.cells, editor.level.cells, sizeof r.cells), 0);
     EXPECT_EQ(r.time_single, 100);
@@ -313,11 +340,11 @@ TEST_F(Levels, EditorLevelIsCopiedWithItsTitleBounded)
     EXPECT_EQ(r.curses, 3);
 
     std::strcpy(editor.level.title, "ABCDEFGHIJKLMNOPQRSTUVWX"); // 24 characters
-    level_load_from_editor(&r);
+    level_load_copy(&editor.level, &r);
     EXPECT_STREQ(r.title, "ABCDEFGHIJKLMNOPQRSTUVWX");
 
     std::memset(editor.level.title, 'Q', sizeof editor.level.title); // no terminator
-    level_load_from_editor(&r);
+    level_load_copy(&editor.level, &r);
     EXPECT_EQ(std::string(r.title), std::string(27, 'Q'));
 }
 
@@ -327,7 +354,7 @@ TEST_F(Levels, EditorLevelWithShuffleIsRelabelledInThePlayRecordOnly)
     editor.level = sample_record();
     editor.level.shuffle = 1;
     LevelRecord keep = editor.level, r;
-    EXPECT_EQ(level_load_from_editor(&r), 8);
+    EXPECT_EQ(level_load_copy(&editor.level, &r), 8);
     EXPECT_EQ(r.cells[cell_index(2, 3)], 3) << "12 became 3 in this second";
     EXPECT_EQ(std::memcmp(&editor.level, &keep, sizeof keep), 0) << "the editor's own level is not changed";
 }

@@ -3,7 +3,7 @@
 // timer and what restarts it, the rows' actions and the menu music.
 #include <vector>
 #include "../frontend/screens.h"
-#include "../editor/editor.h"
+#include "../state/editor_state.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/plat_dlg.h"
@@ -122,7 +122,7 @@ TEST_F(MainMenu, TheQuitQuestionTakesTheConfirmKeyOfTheLanguageOnly)
         SCOPED_TRACE(c.language);
         TearDown();
         SetUp();
-        settings.language = c.language;
+        settings_apply_language(c.language);
         press(VK_ESCAPE);
         ASSERT_EQ(menu.page, PAGE_QUIT);
         EXPECT_EQ(menu.row, 4); // the back icon
@@ -460,7 +460,7 @@ TEST_F(MainMenu, EveryPageDraws)
 TEST_F(MainMenu, ALanguageChangeGivesNewTextsAndNewWidthsAfterTheRecount)
 {
     const int32_t english = menu_pages[PAGE_MAIN].widths[0];
-    settings.language = LANG_GERMAN;
+    settings_apply_language(LANG_GERMAN);
     EXPECT_EQ(menu_pages[PAGE_MAIN].widths[0], english);
     menu_compute_widths();
     EXPECT_EQ(menu_pages[PAGE_MAIN].widths[0], small_text_width(menu_text(1)));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "play_fixture.h"
-#include "../frontend/frontend.h"
+#include "../state/settings.h"
 #include "../frontend/menu.h"
 #include "../frontend/screens.h"
 #include "../platform/plat_keys.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../state/settings.h"
 #include "../gfx/display.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
@@ -56,9 +56,9 @@ protected:
         test_reset();
         calls.clear();
         common_key_uses = false;
-        for (ModeSlots &s : app_mode_slots)
+        for (ModeSlots &s : mode_slots)
             s = ModeSlots{t_timer, t_key, t_cont, t_click, t_move, t_axis, t_button, t_rclick, nullptr};
-        app_input_slots = InputSlots{i_moved, i_click, i_play_key, i_common_key, i_pad_move, i_pad_button, i_repeat};
+        mode_input_slots = InputSlots{i_moved, i_click, i_play_key, i_common_key, i_pad_move, i_pad_button, i_repeat};
         settings.gamepad_enabled = true;
     }
 
@@ -274,8 +274,8 @@ TEST_F(Routing, FramesGoToTheModeRenderer)
     };
     for (const Case &c : cases) {
         screen_mode = c.mode;
-        app_mode_slots[c.mode].render = c.slot;
-        app_default_renderer = c.fallback;
+        mode_slots[c.mode].render = c.slot;
+        mode_default_renderer = c.fallback;
         renders = 0;
         int before = hl_frames_presented();
         hl_set_frames(true, 10); // exactly one frame is due now
@@ -285,7 +285,7 @@ TEST_F(Routing, FramesGoToTheModeRenderer)
         if (c.mode == MODE_INTRO_LOGO) {
             EXPECT_TRUE(drawn); // nothing to draw is not a failure
         }
-        app_mode_slots[c.mode].render = nullptr;
+        mode_slots[c.mode].render = nullptr;
     }
 }
 

@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <random>
 #include "../app/app.h"
-#include "../frontend/frontend.h"
+#include "../state/settings.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
-#include "../play/game.h"
+#include "../state/game.h"
 #include "support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "../platform/headless/hl.h"
 #include "../platform/plat_store.h"
 #include "../platform/plat_win.h"
-#include "../frontend/frontend.h"
+#include "../state/settings.h"
 #include "../text/catalogue.h"
 #include "support.h"
 

@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        settings.language = LANG_ENGLISH;
+        settings_apply_language(LANG_ENGLISH);
         GfxTest::TearDown();
     }
     // The back buffer's indices of a band, as a string for comparisons.
@@ -90,7 +90,7 @@ TEST_F(TextPixels, InvisibleAndBlankCharactersMoveWhatFollows)
 
 TEST_F(TextPixels, GermanDynastyNumeralStandsBeforeTheWord)
 {
-    settings.language = LANG_GERMAN;
+    settings_apply_language(LANG_GERMAN);
     char *text = screen_text(28);
     ASSERT_STREQ(text, "***. DYNASTIE");
     write_roman(text + layout().dynasty_pos, 3);

@@ -3,10 +3,9 @@
 // into it.  Screens write digits, numerals, codes and names into those
 // buffers in place, so every text gets a buffer of its own.
 #include <cstring>
-#include "../frontend/frontend.h"
-#include "../gfx/text.h"
 #include "catalogue.h"
 #include "catalogue_tables.h"
+#include "text_metrics.h"
 #include "lang_english.h"
 #include "lang_french.h"
 #include "lang_german.h"
@@ -154,11 +153,13 @@ void compute_layout(int32_t lang)
 
 CatalogueLayout catalogue_layout[LANGUAGES];
 
-int32_t current_language()
-{
-    int32_t l = settings.language;
-    return l >= 0 && l < LANGUAGES ? l : LANG_ENGLISH;
+namespace {
+int32_t language = LANG_ENGLISH;
 }
+
+void catalogue_set_language(int32_t l) { language = l >= 0 && l < LANGUAGES ? l : LANG_ENGLISH; }
+
+int32_t current_language() { return language; }
 
 const CatalogueLayout &layout() { return catalogue_layout[current_language()]; }
 

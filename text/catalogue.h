@@ -42,7 +42,10 @@ struct CatalogueLayout {
 
 extern CatalogueLayout catalogue_layout[LANGUAGES];
 
-// The current language (the setting); read at every call.
+// The language every text below is given in (English until set; a value
+// outside 0..3 is English).  settings_apply_language is the one place the
+// game changes it, together with the setting and the dialog layer.
+void catalogue_set_language(int32_t language);
 int32_t current_language();
 // The current language's layout.
 const CatalogueLayout &layout();

@@ -62,6 +62,14 @@ printf '\xc9\x00\x00\x00' | dd of="$tmp/odd.lev" bs=1 seek=0 conv=notrunc status
 info=$("$tool" info "$tmp/odd.lev")
 case "$info" in *"title ABCDEFGHIJKLMNOPQRSTUVWXYZ0") ;; *) fail "unterminated title: $info" ;; esac
 
+# Times and curses from outside are held to what the editor's fields show,
+# as the game holds them: 10000 seconds become 9999, -1 becomes 0, 7 curses 6.
+cp "$levels/campaign-01.lev" "$tmp/wild.lev"
+printf '\x10\x27\x00\x00\xff\xff\xff\xff\x00\x00\x00\x80\x07\x00\x00\x00' |
+    dd of="$tmp/wild.lev" bs=1 seek=1180 conv=notrunc status=none
+info=$("$tool" info "$tmp/wild.lev")
+case "$info" in *"times 9999/0/0 curses 6 "*) ;; *) fail "wild numbers: $info" ;; esac
+
 # Titles from outside are shown escaped, on one line: (bytes written, shown).
 while IFS='|' read -r bytes shown; do
     cp "$levels/campaign-02.lev" "$tmp/esc.lev"

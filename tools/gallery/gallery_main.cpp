@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 #include "../../app/app.h"
-#include "../../editor/editor.h"
+#include "../../state/editor_state.h"
 #include "../../gfx/display.h"
 #include "../../gfx/screen.h"
 #include "../../gfx/sheets.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_res.h"
 #include "../../platform/plat_win.h"
-#include "../../play/game.h"
+#include "../../play/play.h"
 #include "../../tests/gfx_pictures.h"
 #include "../../text/catalogue.h"
 #include "gallery.h"

@@ -2,13 +2,14 @@
 // and editor state and sets only what its picture needs.
 #include <cstdio>
 #include <cstring>
-#include "../../app/app.h"
+#include "../../state/mode.h"
+#include "../../board/board.h"
 #include "../../editor/editor.h"
 #include "../../gfx/sheets.h"
 #include "../../input/input.h"
 #include "../../levels/level.h"
 #include "../../platform/headless/hl.h"
-#include "../../play/game.h"
+#include "../../state/game.h"
 #include "gallery.h"
 
 namespace {
@@ -274,7 +275,7 @@ void editor_screen()
     LevelRecord r;
     stand_in_layout(&r, 2);
     editor_reset_level();
-    if (level_load_builtin(2, &editor.level, GAME_CAMPAIGN) == 0)
+    if (level_load(2, LevelSource{GAME_CAMPAIGN}, &editor.level) == 0)
         editor.level = r;
     editor_recount();
     editor.chosen_code = 1 + (4 * 11 + 3 * 7 + 2 * 5) % 80; // a tile of the layout
@@ -291,7 +292,7 @@ void editor_screen()
 void gallery_load_level(int n)
 {
     game.level_number = n;
-    int tiles = level_load_builtin(n, &game.record, game.kind);
+    int tiles = level_load(n, LevelSource{game.kind, game.solitaire_grade, game.solitaire_offset}, &game.record);
     if (tiles == 0) {
         stand_in_layout(&game.record, n);
         tiles = count_tiles(game.record.cells);

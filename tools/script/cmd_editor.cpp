@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include "../../app/app.h"
+#include "../../state/mode.h"
+#include "../../board/board.h"
 #include "../../editor/editor.h"
 #include "../../platform/headless/hl.h"
 #include "../../sound/sound.h"

@@ -11,7 +11,6 @@
 #include "../../levels/level.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_win.h"
-#include "../../play/game.h"
 #include "../../play/play.h"
 #include "../../sound/sound.h"
 #include "script.h"
@@ -169,12 +168,12 @@ bool cmd_start(const ScriptArgs &a)
         if (!want(a, 2, 2) || !read_level_file(a[2]))
             return false;
         leave_screen();
-        game_start_editor_test();
+        game_start_editor_test(&editor.level);
     } else if (kind == "external") {
         if (a.size() < 3 || !read_level_file(a[2]) || !players_of(a, 3, &mode, &count, controls))
             return false;
         leave_screen();
-        game_start_external(mode, count, controls);
+        game_start_external(mode, count, controls, &editor.level);
     } else if (kind == "attract") {
         if (!want(a, 1, 1))
             return false;

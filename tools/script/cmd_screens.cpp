@@ -2,7 +2,7 @@
 // until a script can reach them through the menu's rows it opens them here,
 // with the menu's timers and music left as the menu leaves them.
 #include <string>
-#include "../../app/app.h"
+#include "../../state/mode.h"
 #include "../../frontend/frontend.h"
 #include "../../platform/plat_win.h"
 #include "script.h"

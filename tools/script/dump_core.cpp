@@ -7,8 +7,7 @@
 #include "../../input/input.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_win.h"
-#include "../../play/game.h"
-#include "../../play/play.h"
+#include "../../state/game.h"
 #include "script.h"
 
 namespace {

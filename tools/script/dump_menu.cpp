@@ -1,7 +1,7 @@
 // State-dump section of the main menu and the game set-up.
 #include <string>
-#include "../../app/app.h"
-#include "../../frontend/frontend.h"
+#include "../../state/mode.h"
+#include "../../state/settings.h"
 #include "../../frontend/menu.h"
 #include "../../platform/plat_win.h"
 #include "script.h"

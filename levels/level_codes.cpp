@@ -1,7 +1,10 @@
-// The fifty level codes.  The table keeps each code in its stored form: the
-// six letters in reverse order, each one character code lower; the shown
-// form reverses them back and raises each letter by one.
-#include "frontend.h"
+// The fifty level codes and the furthest level they may open.  The table
+// keeps each code in its stored form: the six letters in reverse order, each
+// one character code lower; the shown form reverses them back and raises
+// each letter by one.
+#include "../state/settings.h"
+#include "level.h"
+#include "level_codes.h"
 
 namespace {
 
@@ -42,4 +45,12 @@ int32_t level_code_match(const char *text)
             return k;
     }
     return -1;
+}
+
+void raise_highest_level(int n)
+{
+    // The next level's index, so that "CONTINUE LAST GAME" goes on there.
+    last_setup.level = n;
+    if (n > highest_level)
+        highest_level = n < CAMPAIGN_LEVELS - 1 ? n : CAMPAIGN_LEVELS - 1;
 }

@@ -1,11 +1,12 @@
 // The running game: where its levels come from, who plays and how, each
 // player's score, lives and powers, the time left, the selections, and the
-// bookkeeping of the short animations and notices of play.
+// bookkeeping of the short animations and notices of play.  play/ writes
+// it; the renderer, input, the screens and the tools read it.
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include "../board/board.h"
-#include "../levels/level.h"
+#include "cells.h"
+#include "record.h"
 
 enum GameKind : int32_t {
     GAME_CAMPAIGN = 101,
@@ -59,6 +60,9 @@ struct GameState {
     bool captions_on = false;
     int32_t solitaire_grade = 0;
     int32_t solitaire_offset = 0;
+    // The record that every level of an editor test or an external game is
+    // copied from: the editor's level, handed down when the game starts.
+    const LevelRecord *source_record = nullptr;
     // level
     LevelRecord record = {};
     Board board = {};
@@ -82,16 +86,18 @@ struct GameState {
     bool curse_running = false;
     CellPos curse_cell = CELL_NONE;
     int32_t curse_frame = 0;
-    // flowers: the pull in progress.  The slide's ticker thread shares the
-    // atomic fields with the window thread.
+    // flowers: the pull in progress, found and applied by the window thread
     bool flower_phase = false;
-    std::atomic<bool> pull_moving{false};
-    std::atomic<bool> pull_ended{false};
-    std::atomic<int32_t> pull_timer{0};
     CellPos pull_tail = CELL_NONE;
     CellPos pull_head = CELL_NONE;
     int32_t pull_gap = 0;
     int32_t pull_line = 0;
+    // Shared with the flower slide's ticker thread, and only these: the
+    // ticker reads the step and the two flags, moves the offset, sets
+    // pull_ended and takes pull_timer when the cell is done.
+    std::atomic<bool> pull_moving{false};
+    std::atomic<bool> pull_ended{false};
+    std::atomic<int32_t> pull_timer{0};
     std::atomic<int32_t> pull_step_x{0}, pull_step_y{0};
     std::atomic<int32_t> pull_offset_x{0}, pull_offset_y{0};
     // notices
@@ -113,23 +119,12 @@ struct GameState {
 
 extern GameState game;
 
-// Puts the game state back to its state at program load (tests, tools).
-void game_state_clear();
-
-// --- start operations -----------------------------------------------------------
-void game_start_campaign(int32_t player_mode, int32_t player_count, int32_t start_index, const ControlSet controls[4]);
-void game_start_editor_test();
-void game_start_solitaire(int32_t player_mode, int32_t player_count, int32_t grade, const ControlSet controls[4]);
-void game_start_external(int32_t player_mode, int32_t player_count, const ControlSet controls[4]);
-void game_start_attract();
-void game_begin(int32_t start_index);
-void players_reset();
-void transient_reset();
-void level_copy_board();
-void level_set_curses();
-void level_set_time_and_owls();
-int team_curses();
-
-// Derived values the renderer and input read.
+// Derived values the renderer, input and the harness read.
 bool first_level_hint();  // level 1 and nothing removed yet
 bool captions_visible();  // playing or paused, and captions on or F1 held
+// The clock shows red and ticks: MODE_PLAY and the time is short.
+bool time_is_short();
+// The warning threshold of the clock, from the record's own times.
+int32_t short_time_limit();
+// The curses of every player still in the game.
+int team_curses();

@@ -1,8 +1,6 @@
 // Glyph tables and text widths of the three bitmap fonts.
-#include "text.h"
+#include "text_metrics.h"
 
-// Left edges on the virtual strip of a font's two glyph rows side by side;
-// glyph g spans edge g to edge g + 1.
 const int big_glyph_x[47] = {
     0, 14, 28, 39, 53, 84, 114, 132, 165, 198, 231, 263, 294, 326, 358, 390,
     429, 465, 503, 541, 573, 605, 647, 682, 695, 717, 752, 784, 820, 855, 897, 931,

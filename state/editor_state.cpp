@@ -1,0 +1,4 @@
+// The editor's record.
+#include "editor_state.h"
+
+EditorState editor;
