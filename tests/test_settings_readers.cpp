@@ -127,6 +127,8 @@ TEST_F(SettingsReaders, SettingsThatAreNoRegularFileAreReadAlike)
         {"a link to a file", [](const std::string &p, const std::string &g) { return symlink(g.c_str(), p.c_str()) == 0; }},
         {"a link to a pipe",
          [](const std::string &p, const std::string &g) { return mkfifo((g + ".fifo").c_str(), 0600) == 0 && symlink((g + ".fifo").c_str(), p.c_str()) == 0; }},
+        {"a link to a device", [](const std::string &p, const std::string &) { return symlink("/dev/zero", p.c_str()) == 0; }},
+        {"a loop of links", [](const std::string &p, const std::string &) { return symlink(p.c_str(), p.c_str()) == 0; }},
         {"a file without read access",
          [](const std::string &p, const std::string &g) { return symlink(g.c_str(), p.c_str()) == 0 && chmod(g.c_str(), 0) == 0; }},
     };
