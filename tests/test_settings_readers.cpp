@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -66,8 +67,9 @@ protected:
     void SetUp() override
     {
         test_reset();
-        char tmpl[] = "/tmp/sandmere-readers-XXXXXX";
-        dir = mkdtemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "sandmere-readers-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
         cfg = dir + "/config";
         path = cfg + "/settings";
         hl_set_config_dir(cfg.c_str());
