@@ -36,6 +36,33 @@ void to_code_entry()
     menu_goto_page(PAGE_CODE_ENTRY);
 }
 
+void start_new_external() { start_external(s.player_mode, s.players, false); }
+void start_same_external() { start_external(s.player_mode, s.players, true); }
+
+// What each source of levels leads to: from the controls page (a campaign
+// asks for its level code first), and when the last set-up is continued
+// (an external level is the one chosen last).
+struct SourceStart {
+    int32_t source;
+    void (*after_controls)();
+    void (*continued)();
+};
+
+const SourceStart source_starts[] = {
+    {GAME_CAMPAIGN, to_code_entry, start_campaign},
+    {GAME_SOLITAIRE, start_solitaire, start_solitaire},
+    {GAME_EXTERNAL, start_new_external, start_same_external},
+};
+
+// The set-up's source, or nullptr for a number that is none.
+const SourceStart *setup_source()
+{
+    for (const SourceStart &row : source_starts)
+        if (row.source == s.source)
+            return &row;
+    return nullptr;
+}
+
 void players_row(int32_t row)
 {
     switch (row) {
@@ -119,19 +146,8 @@ void controls_row(int32_t row)
             setup_cycle_device(p);
         return;
     }
-    switch (s.source) {
-    case GAME_CAMPAIGN:
-        to_code_entry();
-        break;
-    case GAME_EXTERNAL:
-        start_external(s.player_mode, s.players, false);
-        break;
-    case GAME_SOLITAIRE:
-        start_solitaire();
-        break;
-    default:
-        break;
-    }
+    if (const SourceStart *start = setup_source())
+        start->after_controls();
 }
 
 } // namespace
@@ -182,15 +198,6 @@ void setup_activate(int32_t page, int32_t row)
 
 void setup_continue()
 {
-    switch (s.source) {
-    case GAME_EXTERNAL:
-        start_external(s.player_mode, s.players, true);
-        break;
-    case GAME_SOLITAIRE:
-        start_solitaire();
-        break;
-    default:
-        start_campaign();
-        break;
-    }
+    const SourceStart *start = setup_source();
+    (start ? start->continued : start_campaign)();
 }

@@ -8,7 +8,8 @@
 //     Game binary 65000000c9000000...
 // A value name is one word of letters; dword values are written in hex with
 // 0x; binary values as hex digit pairs.  A missing, unreadable or damaged
-// file reads as a key without values; a damaged line is skipped.
+// file reads as a key without values; a damaged line is skipped.  The whole
+// format, for the readers outside the game too: docs/settings-file.md.
 #pragma once
 #include <cstdint>
 

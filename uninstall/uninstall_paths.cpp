@@ -1,10 +1,14 @@
 // Where the game keeps its settings and where its launchers were put, found
 // the way the game and the desktop find them, and the stored language read
-// with a reader of our own (the game's settings file is plain text).
+// with a reader of our own (the game's settings file is plain text, see
+// docs/settings-file.md).  It reads the file as the game's store does, so
+// that the question comes in the language the game shows.
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +16,11 @@
 
 namespace {
 
-constexpr size_t SETTINGS_MAX = 64 * 1024;
+// The game's store reads a settings file of at most 1 MiB whole, or not at
+// all, and takes a binary value of at most 4096 bytes.  user-dirs.dirs, a
+// few lines, is read under the same limit.
+constexpr size_t FILE_MAX = 1024 * 1024;
+constexpr size_t BINARY_MAX = 4096;
 
 std::string home_dir()
 {
@@ -31,8 +39,9 @@ std::string xdg_dir(const char *variable, const char *below_home)
     return home.empty() ? "" : home + below_home;
 }
 
-// Reads a regular file of at most `limit` bytes; a folder, a pipe or a device
-// (which could block) reads as nothing.
+// Reads a regular file of at most `limit` bytes whole; a larger one, one
+// that fails to read, a folder, a pipe or a device (which could block)
+// reads as nothing.
 bool read_small_file(const std::string &path, size_t limit, std::string *out)
 {
     out->clear();
@@ -40,20 +49,36 @@ bool read_small_file(const std::string &path, size_t limit, std::string *out)
     if (fd < 0)
         return false;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return false;
-    }
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) <= limit;
     char buf[4096];
-    while (out->size() < limit) {
+    while (ok) {
         ssize_t got = read(fd, buf, sizeof buf);
-        if (got <= 0)
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
             break;
+        }
         out->append(buf, size_t(got));
+        ok = out->size() <= limit; // it grew while being read
     }
     close(fd);
-    if (out->size() > limit)
-        out->resize(limit);
+    if (!ok)
+        out->clear();
+    return ok;
+}
+
+// The next line of text from *pos on, without its '\n'; false after the
+// last one.
+bool next_line(const std::string &text, size_t *pos, std::string *line)
+{
+    if (*pos >= text.size())
+        return false;
+    size_t end = text.find('\n', *pos);
+    if (end == std::string::npos)
+        end = text.size();
+    line->assign(text, *pos, end - *pos);
+    *pos = end + 1;
     return true;
 }
 
@@ -84,7 +109,8 @@ bool parse_dword(const std::string &data, unsigned long *value)
     return true;
 }
 
-// Pairs of hex digits, blanks between them allowed.
+// Pairs of hex digits, blanks between them allowed, at most BINARY_MAX
+// bytes.
 bool valid_binary(const std::string &data)
 {
     size_t digits = 0;
@@ -95,14 +121,22 @@ bool valid_binary(const std::string &data)
             return false;
         ++digits;
     }
-    return digits % 2 == 0;
+    return digits % 2 == 0 && digits / 2 <= BINARY_MAX;
 }
 
 } // namespace
 
+// As the game finds it: without a usable HOME the password database names
+// the home folder.  (Only the settings are looked for there: the launchers
+// are deleted only where HOME says.)
 std::string uninstall_settings_path()
 {
     std::string config = xdg_dir("XDG_CONFIG_HOME", "/.config");
+    if (config.empty()) {
+        const passwd *pw = getpwuid(getuid());
+        if (pw && pw->pw_dir && pw->pw_dir[0] == '/')
+            config = std::string(pw->pw_dir) + "/.config";
+    }
     return config.empty() ? "" : config + "/Lumenfold/Sandmere/settings";
 }
 
@@ -112,17 +146,13 @@ std::string uninstall_settings_path()
 int uninstall_read_language(const std::string &settings_path)
 {
     std::string text;
-    if (settings_path.empty() || !read_small_file(settings_path, SETTINGS_MAX, &text))
+    if (settings_path.empty() || !read_small_file(settings_path, FILE_MAX, &text))
         return 0;
     bool is_dword = false;
     unsigned long value = 0;
     size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
+    std::string line;
+    while (next_line(text, &pos, &line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         size_t a = line.find(' ');
@@ -155,15 +185,11 @@ std::string uninstall_desktop_dir()
     std::string config = xdg_dir("XDG_CONFIG_HOME", "/.config");
     std::string text;
     std::string found;
-    if (!config.empty() && read_small_file(config + "/user-dirs.dirs", SETTINGS_MAX, &text)) {
+    if (!config.empty() && read_small_file(config + "/user-dirs.dirs", FILE_MAX, &text)) {
         const std::string key = "XDG_DESKTOP_DIR=\"";
         size_t pos = 0;
-        while (pos < text.size()) {
-            size_t end = text.find('\n', pos);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string line = text.substr(pos, end - pos);
-            pos = end + 1;
+        std::string line;
+        while (next_line(text, &pos, &line)) {
             size_t start = line.find_first_not_of(" \t");
             if (start == std::string::npos || line.compare(start, key.size(), key) != 0)
                 continue;

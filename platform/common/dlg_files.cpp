@@ -1,5 +1,7 @@
-// File choosers: folders, filters and the outcome of a choice.
+// File choosers: which one is open, folders, filters and the outcome of a
+// choice.
 #include "dlg_files.h"
+#include "dlg_core.h"
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -10,6 +12,7 @@
 namespace {
 
 std::string last_folder;
+DlgChooser *current; // the chooser open now; each keeps the one it covers
 
 std::string working_folder()
 {
@@ -140,6 +143,20 @@ void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter,
     dlgf_list(ch);
 }
 
+void dlgf_open(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext, const char *caption)
+{
+    dlgf_begin(ch, save, path, filter, default_ext, caption);
+    ch->covered = current;
+    ch->depth = dlgc_depth();
+    current = ch;
+}
+
+void dlgf_close(DlgChooser *ch) { current = ch->covered; }
+
+DlgChooser *dlgf_current() { return current; }
+
+int dlgf_current_depth() { return current ? current->depth : 0; }
+
 void dlgf_list(DlgChooser *ch)
 {
     ch->entries.clear();
@@ -201,4 +218,8 @@ void dlgf_accept(const std::string &path)
         last_folder = slash ? path.substr(0, slash) : "/";
 }
 
-void dlgf_forget_last_folder() { last_folder.clear(); }
+void dlgf_reset()
+{
+    last_folder.clear();
+    current = nullptr;
+}

@@ -1,6 +1,6 @@
-// The open and save file choosers' behaviour, shared by both backends: the
-// folder shown, its entries under the chosen filter, and what a typed or
-// chosen name leads to.
+// The open and save file choosers' behaviour, shared by both backends: which
+// chooser is open, the folder shown, its entries under the chosen filter,
+// and what a typed or chosen name leads to.
 #pragma once
 #include <string>
 #include <vector>
@@ -19,11 +19,21 @@ struct DlgChooser {
     std::string folder;                 // absolute, no trailing slash (except "/")
     std::string name;                   // the file-name field
     std::vector<DlgFileEntry> entries;  // parent, folders, then matching files
+    DlgChooser *covered;                // the chooser open when this one opened
+    int depth;                          // the dialogs open under it
 };
 
 // Starts a chooser: the filter pairs, and the folder of the starting path
 // (else the folder used last, else the working folder).
 void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext, const char *caption);
+// Before a backend shows a chooser: starts it (dlgf_begin) and makes it the
+// chooser open now, over the dialogs open at this moment, until dlgf_close.
+// A chooser opened from a dialog over another one covers it until then.
+void dlgf_open(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext, const char *caption);
+void dlgf_close(DlgChooser *ch);
+// The chooser open now (nullptr when none) and the dialogs open under it.
+DlgChooser *dlgf_current();
+int dlgf_current_depth();
 // Reads the folder's entries under the current filter.
 void dlgf_list(DlgChooser *ch);
 // Whether a file name matches one filter pattern ("*.lev", "*.*", "a*.l?v",
@@ -42,4 +52,5 @@ enum DlgfOutcome {
 DlgfOutcome dlgf_choose(DlgChooser *ch, const std::string &typed, size_t capacity, std::string *path);
 // Remembers the chosen path's folder for the next chooser.
 void dlgf_accept(const std::string &path);
-void dlgf_forget_last_folder(); // tests
+// Forgets the folder used last and any chooser open (tests).
+void dlgf_reset();

@@ -19,9 +19,7 @@ struct HlDlg {
     std::deque<HlDlgAction> queued;
     bool (*drive)(bool peek) = nullptr;
     std::vector<std::string> log, unanswered;
-    DlgChooser *chooser = nullptr;  // the file chooser open now
-    int chooser_depth = 0;          // the dialogs open under it
-    bool chooser_answered = false;
+    bool chooser_answered = false;  // for the chooser open now (dlgf_current)
     HlDlgAction chooser_answer;
     int box_depth = 0;              // message boxes open now
     bool (*paint)(std::vector<uint8_t> *rgb) = nullptr;
@@ -118,11 +116,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
     if (!path || capacity <= 0)
         return false;
     DlgChooser ch;
-    dlgf_begin(&ch, save, path, filter, default_ext, caption);
-    DlgChooser *outer = hd.chooser;
-    int outer_depth = hd.chooser_depth;
-    hd.chooser = &ch;
-    hd.chooser_depth = dlgc_depth();
+    dlgf_open(&ch, save, path, filter, default_ext, caption);
     const char *name = save ? "file-save" : "file-open";
     bool chosen = false;
     for (;;) {
@@ -153,8 +147,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
             break;
         }
     }
-    hd.chooser = outer;
-    hd.chooser_depth = outer_depth;
+    dlgf_close(&ch);
     hd.log.push_back(std::string(name) + " " + (chosen ? path : "cancel"));
     return chosen;
 }
@@ -220,9 +213,9 @@ void hl_set_dialog_driver(bool (*drive)(bool peek)) { hd.drive = drive; }
 const std::vector<std::string> &hl_dialog_log() { return hd.log; }
 const std::vector<std::string> &hl_dialog_unanswered() { return hd.unanswered; }
 
-bool hl_dialog_open() { return dlgc_top() || hd.chooser; }
-DlgChooser *hl_dialog_chooser() { return hd.chooser; }
-int hl_dialog_chooser_depth() { return hd.chooser_depth; }
+bool hl_dialog_open() { return dlgc_top() || dlgf_current(); }
+DlgChooser *hl_dialog_chooser() { return dlgf_current(); }
+int hl_dialog_chooser_depth() { return dlgf_current_depth(); }
 void hl_set_dialog_painter(bool (*paint)(std::vector<uint8_t> *rgb)) { hd.paint = paint; }
 
 bool hl_dialog_paint(std::vector<uint8_t> *rgb) { return hl_dialog_open() && hd.paint && hd.paint(rgb); }
@@ -233,7 +226,7 @@ bool hl_dialog_apply(const HlDlgAction &a, std::string *error)
     // A message box (the overwrite question) opened by the chooser is above it.
     DlgOpenDialog *d = dlgc_top();
     bool box_on_top = d && hd.box_depth > 0;
-    if (hd.chooser && (file || !box_on_top)) {
+    if (dlgf_current() && (file || !box_on_top)) {
         if (!file) {
             *error = "a file chooser is open: answer it with a path or cancel";
             return false;
@@ -253,8 +246,8 @@ void hl_dialog_describe(std::string &out)
 {
     DlgOpenDialog *d = dlgc_top();
     bool box_on_top = d && hd.box_depth > 0;
-    if (hd.chooser && !box_on_top) {
-        const DlgChooser &c = *hd.chooser;
+    if (dlgf_current() && !box_on_top) {
+        const DlgChooser &c = *dlgf_current();
         out += std::string("dialog ") + (c.save ? "file-save" : "file-open") + "\n";
         out += "caption " + c.caption + "\n";
         out += "folder " + c.folder + "\n";
@@ -293,5 +286,5 @@ void hl_dlg_reset()
     hd.drive = drive; // the harness's hooks outlive a reset
     hd.paint = paint;
     dlgc_reset();
-    dlgf_forget_last_folder();
+    dlgf_reset();
 }

@@ -22,9 +22,6 @@ struct SdlDlg {
     bool platform_ready = false; // ImGui's SDL platform backend
     bool quit_pending = false;   // a quit came while a dialog was open
     int loops = 0;               // modal loops running (nested)
-    DlgChooser *chooser = nullptr; // the file chooser open now
-    int chooser_depth = 0;         // the dialogs open under it
-    bool chooser_focus = false;    // its name field takes the focus
 };
 
 SdlDlg sdlg;
@@ -258,7 +255,7 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
         last = now;
         std::string typed;
         DlgDrawChooser answer;
-        DlgDrawInput in = dlgdraw_all(vid_internal_palette(), sdlg.chooser, sdlg.chooser_depth, &typed, &answer, false);
+        DlgDrawInput in = dlgdraw_all(vid_internal_palette(), dlgf_current(), dlgf_current_depth(), &typed, &answer, false);
         frame_end();
         drawn = true;
         apply_mouse(d, in);
@@ -304,11 +301,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
     if (!path || capacity <= 0 || !window_ready())
         return false;
     DlgChooser ch;
-    dlgf_begin(&ch, save, path, filter, default_ext, caption);
-    DlgChooser *outer = sdlg.chooser;
-    int outer_depth = sdlg.chooser_depth;
-    sdlg.chooser = &ch;
-    sdlg.chooser_depth = dlgc_depth();
+    dlgf_open(&ch, save, path, filter, default_ext, caption);
     loop_begin();
     bool chosen = false, done = false, focus = true;
     Uint64 last = SDL_GetTicks64();
@@ -322,7 +315,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         io->ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
         std::string typed;
         DlgDrawChooser a;
-        dlgdraw_all(vid_internal_palette(), &ch, sdlg.chooser_depth, &typed, &a, focus);
+        dlgdraw_all(vid_internal_palette(), &ch, ch.depth, &typed, &a, focus);
         focus = false;
         frame_end();
         if (a == DLGDRAW_CANCEL) {
@@ -361,8 +354,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
     }
     if (io)
         io->ConfigFlags &= ~(ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad);
-    sdlg.chooser = outer;
-    sdlg.chooser_depth = outer_depth;
+    dlgf_close(&ch);
     loop_end();
     return chosen;
 }

@@ -140,11 +140,12 @@ for row in "${languages[@]}"; do
     run_terminal "$prog" n
     grep -q "^$want" "$work/out" || fail "settings '$content': expected '$want', got: $(head -c 200 "$work/out")"
 done
-# A long file is read as far as the game reads it (64 KiB), and random bytes
-# are no language.
+# A long file is read as the game reads it: whole up to 1 MiB, a larger one
+# not at all; and random bytes are no language.
 big_cases=(
     "Language dword 0x00000002|70000|Sind Sie sicher"
-    "|70000|Are you sure"
+    "|70000|Sind Sie sicher"
+    "Language dword 0x00000002|1100000|Are you sure"
 )
 for row in "${big_cases[@]}"; do
     IFS='|' read -r first size want <<<"$row"
@@ -152,6 +153,16 @@ for row in "${big_cases[@]}"; do
     run_terminal "$prog" n
     grep -q "^$want" "$work/out" || fail "a settings file of $size bytes ('$first'): expected '$want'"
 done
+# The settings files the game's own test reads (tests/fixtures/settings),
+# each in the language the game reads from it.
+declare -A question=([en]="Are you sure" [es]="¿Seguro que quiere" [de]="Sind Sie sicher" [fr]="Voulez-vous vraiment")
+fixtures="$source/tests/fixtures/settings"
+while read -r name lang what; do
+    case $name in '' | '#'*) continue ;; esac
+    cp "$fixtures/$name" "$settings_file"
+    run_terminal "$prog" n
+    grep -q "^${question[$lang]}" "$work/out" || fail "fixture $name ($what): expected $lang, got: $(head -c 200 "$work/out")"
+done <"$fixtures/cases"
 for seed in 1 2 3 4 5; do
     head -c $((seed * 9000)) /dev/urandom >"$settings_file"
     run_terminal "$prog" n

@@ -92,15 +92,17 @@ std::string shown_title(const LevelRecord &r)
     return out;
 }
 
-int cmd_info(int argc, char **argv)
-{
-    if (argc != 1)
-        return fail("info needs FILE");
+// One level file and what its command takes after it.
+struct Level {
     LevelRecord r;
     Board b;
-    int code;
-    if (!load(argv[0], &r, &b, &code))
-        return code;
+    double number;                // solve's time limit, measure's games
+    std::vector<SolveMove> moves; // replay's and choices' sequence
+};
+
+int cmd_info(Level *l)
+{
+    const LevelRecord &r = l->r;
     int walls = 0;
     bool flower[4] = {};
     for (TileCode c : r.cells) {
@@ -118,18 +120,10 @@ int cmd_info(int argc, char **argv)
     return 0;
 }
 
-int cmd_solve(int argc, char **argv)
+int cmd_solve(Level *l)
 {
-    double seconds = 20;
-    if (argc < 1 || argc > 2 || (argc == 2 && !number_arg(argv[1], 0.01, 86400, &seconds)))
-        return fail("solve needs FILE and at most a time limit in seconds");
-    LevelRecord r;
-    Board b;
-    int code;
-    if (!load(argv[0], &r, &b, &code))
-        return code;
     std::vector<SolveMove> moves;
-    switch (solve_level(&b, r.curses < 0 ? 0 : r.curses, seconds, &moves)) {
+    switch (solve_level(&l->b, l->r.curses < 0 ? 0 : l->r.curses, l->number, &moves)) {
     case SOLVE_SOLVED:
         std::fputs(solve_format(moves).c_str(), stdout);
         return 0;
@@ -143,34 +137,16 @@ int cmd_solve(int argc, char **argv)
     return 1;
 }
 
-int cmd_measure(int argc, char **argv)
+int cmd_measure(Level *l)
 {
-    double games = 1000;
-    if (argc < 1 || argc > 2 || (argc == 2 && !number_arg(argv[1], 1, 1e7, &games)))
-        return fail("measure needs FILE and at most a number of games");
-    LevelRecord r;
-    Board b;
-    int code;
-    if (!load(argv[0], &r, &b, &code))
-        return code;
-    std::printf("%.3f\n", solve_random_share(&b, int(games), 0xD1FF1C0174ull));
+    std::printf("%.3f\n", solve_random_share(&l->b, int(l->number), 0xD1FF1C0174ull));
     return 0;
 }
 
-int cmd_replay(int argc, char **argv)
+int cmd_replay(Level *l)
 {
-    if (argc != 2)
-        return fail("replay needs FILE and MOVES");
-    LevelRecord r;
-    Board b;
-    int code;
-    if (!load(argv[0], &r, &b, &code))
-        return code;
-    std::vector<SolveMove> moves;
-    if (!load_moves(argv[1], &moves, &code))
-        return code;
     std::string error;
-    if (!solve_replay(&b, moves, r.curses, &error)) {
+    if (!solve_replay(&l->b, l->moves, l->r.curses, &error)) {
         std::printf("fails: %s\n", error.c_str());
         return 1;
     }
@@ -178,19 +154,11 @@ int cmd_replay(int argc, char **argv)
     return 0;
 }
 
-int cmd_choices(int argc, char **argv)
+int cmd_choices(Level *l)
 {
-    if (argc != 2)
-        return fail("choices needs FILE and MOVES");
-    LevelRecord r;
-    Board b;
-    std::vector<SolveMove> moves;
-    int code;
-    if (!load(argv[0], &r, &b, &code) || !load_moves(argv[1], &moves, &code))
-        return code;
     std::string error;
     double mean;
-    if (!solve_mean_choices(&b, moves, r.curses, &mean, &error)) {
+    if (!solve_mean_choices(&l->b, l->moves, l->r.curses, &mean, &error)) {
         std::printf("fails: %s\n", error.c_str());
         return 1;
     }
@@ -198,22 +166,50 @@ int cmd_choices(int argc, char **argv)
     return 0;
 }
 
-const struct {
+enum Extra { EXTRA_NONE, EXTRA_NUMBER, EXTRA_MOVES }; // what may follow FILE
+
+// The commands on one level file: their arguments are checked before the
+// file is read, and the MOVES file is read after it.
+struct LevelCommand {
     const char *name;
-    int (*run)(int argc, char **argv);
-} commands[] = {
-    {"info", cmd_info}, {"solve", cmd_solve}, {"measure", cmd_measure}, {"replay", cmd_replay}, {"choices", cmd_choices},
-    {"generate", level_generate},
+    int (*run)(Level *l);
+    Extra extra;
+    double fallback, low, high; // EXTRA_NUMBER: when it is left out, its range
+    const char *usage;
 };
+const LevelCommand level_commands[] = {
+    {"info", cmd_info, EXTRA_NONE, 0, 0, 0, "info needs FILE"},
+    {"solve", cmd_solve, EXTRA_NUMBER, 20, 0.01, 86400, "solve needs FILE and at most a time limit in seconds"},
+    {"measure", cmd_measure, EXTRA_NUMBER, 1000, 1, 1e7, "measure needs FILE and at most a number of games"},
+    {"replay", cmd_replay, EXTRA_MOVES, 0, 0, 0, "replay needs FILE and MOVES"},
+    {"choices", cmd_choices, EXTRA_MOVES, 0, 0, 0, "choices needs FILE and MOVES"},
+};
+
+int run_on_level(const LevelCommand &c, int argc, char **argv)
+{
+    Level l;
+    l.number = c.fallback;
+    bool args_ok = argc == (c.extra == EXTRA_MOVES ? 2 : 1) ||
+                   (c.extra == EXTRA_NUMBER && argc == 2 && number_arg(argv[1], c.low, c.high, &l.number));
+    if (!args_ok)
+        return fail(c.usage);
+    int code;
+    if (!load(argv[0], &l.r, &l.b, &code) || (c.extra == EXTRA_MOVES && !load_moves(argv[1], &l.moves, &code)))
+        return code;
+    return c.run(&l);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc >= 2)
-        for (const auto &c : commands)
+    if (argc >= 2) {
+        for (const auto &c : level_commands)
             if (std::strcmp(argv[1], c.name) == 0)
-                return tool_finish("sandmere-level", c.run(argc - 2, argv + 2));
+                return tool_finish("sandmere-level", run_on_level(c, argc - 2, argv + 2));
+        if (std::strcmp(argv[1], "generate") == 0)
+            return tool_finish("sandmere-level", level_generate(argc - 2, argv + 2));
+    }
     std::fprintf(stderr, "usage: sandmere-level info FILE | solve FILE [SECONDS] | measure FILE [GAMES] |\n"
                          "       replay FILE MOVES | choices FILE MOVES | generate ROOT [NAME...]\n");
     return 2;

@@ -46,15 +46,23 @@ def pair(fs, n):
     return x
 
 
+def wood(fs, n, seconds, pitch, overtones, band, seed, snap, crack, release):
+    # A knock on wood: a damped tone at pitch with its overtones (partials'
+    # ratio, gain, decay) and a crack of band noise that dies within snap
+    # seconds at the crack's gain, over in the given seconds; no ring.
+    m = samples(fs, seconds)
+    t = np.arange(m) / fs
+    knock = partials(fs, m, pitch, overtones)
+    noise = synth.band_noise(fs, m, band[0], band[1], seed) * np.exp(-t / snap) * crack
+    x = np.zeros(n)
+    place(x, fs, 0.001, (knock + noise) * synth.shape(m, fs, 0.0004, release))
+    return x
+
+
 def tick(fs, n):
     # A dry wooden tick: a short crack and a damped knock, no ring.
-    m = samples(fs, 0.06)
-    t = np.arange(m) / fs
-    knock = partials(fs, m, 1650.0, [(1.0, 1.0, 0.007), (1.5, 0.4, 0.004)])
-    crack = synth.band_noise(fs, m, 2200.0, 4800.0, 21) * np.exp(-t / 0.0015) * 0.6
-    x = np.zeros(n)
-    place(x, fs, 0.001, (knock + crack) * synth.shape(m, fs, 0.0004, 0.02))
-    return x
+    return wood(fs, n, 0.06, 1650.0, [(1.0, 1.0, 0.007), (1.5, 0.4, 0.004)], (2200.0, 4800.0), seed=21,
+                snap=0.0015, crack=0.6, release=0.02)
 
 
 def level_start(fs, n):
@@ -77,13 +85,8 @@ def level_start(fs, n):
 
 def click(fs, n):
     # Shorter, lower and softer than the tick: it comes with every key.
-    m = samples(fs, 0.035)
-    t = np.arange(m) / fs
-    knock = partials(fs, m, 900.0, [(1.0, 1.0, 0.005), (2.3, 0.3, 0.003)])
-    crack = synth.band_noise(fs, m, 1500.0, 3800.0, 61) * np.exp(-t / 0.001) * 0.4
-    x = np.zeros(n)
-    place(x, fs, 0.001, (knock + crack) * synth.shape(m, fs, 0.0004, 0.012))
-    return x
+    return wood(fs, n, 0.035, 900.0, [(1.0, 1.0, 0.005), (2.3, 0.3, 0.003)], (1500.0, 3800.0), seed=61,
+                snap=0.001, crack=0.4, release=0.012)
 
 
 def question(fs, n):
