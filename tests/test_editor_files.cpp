@@ -118,6 +118,7 @@ TEST_F(EditorFiles, OddContentIsMadeSafeToEditAndPlay)
 {
     std::string path = editor_temp_dir() + "/odd.lev";
     LevelRecord r = sample_level();
+    // clang-format off
     const struct {
         const char *name;
         void (*spoil)(LevelRecord &);
@@ -155,6 +156,7 @@ TEST_F(EditorFiles, OddContentIsMadeSafeToEditAndPlay)
          [](LevelRecord &l) { l.curses = -1; },
          [](const LevelRecord &l) { EXPECT_EQ(l.curses, 0); }},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         LevelRecord spoilt = r;
@@ -246,6 +248,7 @@ TEST_F(EditorFiles, SaveWritesOnlyWhatChangedAndThenTheFileOpensAsItWas)
 
 TEST_F(EditorFiles, TheChecksBeforeSavingAndPlaying)
 {
+    // clang-format off
     const struct {
         const char *name;
         std::vector<TileCode> tiles;
@@ -266,6 +269,7 @@ TEST_F(EditorFiles, TheChecksBeforeSavingAndPlaying)
         {"three of a tile", {5, 5, 5}, DLG_ID_OK,
          "Warning: Odd tiles on the board. Level might not be solvable.", DLG_OKCANCEL | DLG_ICON_WARNING, true},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();

@@ -2,6 +2,7 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts english_texts = {
     .dialog = {
         "&Cancel",
@@ -221,3 +222,4 @@ inline constexpr LanguageTexts english_texts = {
     .confirm_key = 'Y',
     .editor_keys = "NOSAPHDWMR",
 };
+// clang-format on

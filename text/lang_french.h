@@ -3,6 +3,7 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts french_texts = {
     .dialog = {
         "&Annuler",
@@ -225,3 +226,4 @@ inline constexpr LanguageTexts french_texts = {
     .confirm_key = 'O',
     .editor_keys = "NOESJCDMFT",
 };
+// clang-format on

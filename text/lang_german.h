@@ -3,6 +3,7 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts german_texts = {
     .dialog = {
         "&Abbrechen",
@@ -225,3 +226,4 @@ inline constexpr LanguageTexts german_texts = {
     .confirm_key = 'J',
     .editor_keys = "NFPUSRDMBE",
 };
+// clang-format on

@@ -3,6 +3,7 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts spanish_texts = {
     .dialog = {
         "&Cancelar",
@@ -225,3 +226,4 @@ inline constexpr LanguageTexts spanish_texts = {
     .confirm_key = 'S',
     .editor_keys = "NAGCJHDMFB",
 };
+// clang-format on

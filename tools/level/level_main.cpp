@@ -198,6 +198,7 @@ int cmd_choices(int argc, char **argv)
     return 0;
 }
 
+// clang-format off
 const struct {
     const char *name;
     int (*run)(int argc, char **argv);
@@ -205,6 +206,7 @@ const struct {
     {"info", cmd_info}, {"solve", cmd_solve}, {"measure", cmd_measure}, {"replay", cmd_replay}, {"choices", cmd_choices},
     {"generate", level_generate},
 };
+// clang-format on
 
 } // namespace
 
