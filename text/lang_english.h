@@ -172,7 +172,7 @@ inline constexpr LanguageTexts english_texts = {
         "ONLY ITS TWIN:#"
         "~S%",
         // 4
-        "SPECIAL POWERS ARE LIMITED.#"
+        "SPECIAL POWERS ARE LIMITED.#" // NOLINT(bugprone-suspicious-missing-comma): one entry, written over several lines
         "THE OWL ~O FINDS A MATCHING PAIR AND SELECTS IT FOR YOU.#"
         "THE IONIS SYMBOL ~I FOLLOWED BY A CLICK ON A TILE CASTS A CURSE "
         "THAT REMOVES THIS SINGLE TILE.",
