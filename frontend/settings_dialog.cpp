@@ -75,7 +75,7 @@ void write_code_line()
         level_code_shown(highest_level - 1, line + pos);
         return;
     }
-    std::memcpy(line + pos, " ----", 5);
+    std::memcpy(line + pos, " ----", 5); // NOLINT(bugprone-not-null-terminated-result): in place, the NUL stays
     // The field ends the line in every language; should it not, a blank
     // keeps the rest of the line readable.
     line[pos + 5] = line[pos + 6] ? ' ' : '\0';

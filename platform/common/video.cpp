@@ -80,6 +80,7 @@ uint8_t colour_to_index(uint32_t colour)
 {
     if (colour & 0x01000000u)
         return uint8_t(colour & 0xFF);
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): each channel is masked to 0..255
     return nearest_index(shown_palette(), colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
