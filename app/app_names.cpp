@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const char *const mode_names[MODE_COUNT] = {
     "MODE_MAIN_MENU", "MODE_PLAY", "MODE_LEVEL_COMPLETE", "MODE_DEADLOCKED", "MODE_TIME_OUT",
     "MODE_LEVEL_INTRO", nullptr, "MODE_GAME_OVER", "MODE_PAUSED", "MODE_EDITOR",
@@ -11,6 +12,7 @@ const char *const mode_names[MODE_COUNT] = {
     "MODE_CLOSING", "MODE_EXTERNAL_LOAD", "MODE_HOW_TO_PLAY", "MODE_HIGH_SCORES", "MODE_NEXT_PLAYER",
     "MODE_RESULTS", "MODE_INTRO_LOGO", "MODE_DYNASTY_TITLE", "MODE_VICTORY", "MODE_CONFIRM_RESTART",
 };
+// clang-format on
 
 } // namespace
 

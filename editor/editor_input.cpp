@@ -170,6 +170,7 @@ void arrow(int vk)
 
 // The letter shortcuts of the current language, by EditorKey row: these
 // act with any modifiers, the first match only.
+// clang-format off
 const struct {
     int row;
     void (*act)();
@@ -177,6 +178,7 @@ const struct {
     {1, editor_open_file}, {3, [] { editor_save_as(); }}, {5, toggle_highlight}, {6, editor_dialog},
     {4, editor_play},      {7, choose_wall},               {8, choose_flower},
 };
+// clang-format on
 
 // These need Ctrl without Shift.
 const struct {

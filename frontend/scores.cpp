@@ -25,10 +25,12 @@ constexpr uint32_t SCORES_SHOW_MS = 8000, SPARKLE_MS = 100;
 
 // Places 3, 5 and 7 of a fresh table read as a sentence; the blanks stand
 // each word in the middle of the rows of hearts around it.
+// clang-format off
 const char *const default_words[SCORE_PLACES] = {
     nullptr, nullptr, "      OSIRIS", nullptr, "      AWAITS",
     nullptr, "      ANUBIS", nullptr, nullptr, nullptr,
 };
+// clang-format on
 
 bool put_le32(uint8_t *p, int32_t v)
 {

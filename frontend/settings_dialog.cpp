@@ -26,6 +26,7 @@ enum {
     ID_CALIBRATION = 1087,
 };
 
+// clang-format off
 const DlgControl controls[] = {
     {ID_OK, DLG_DEFBUTTON, 18, 199, 56, 16, 0, 0, "&OK"},
     {ID_CANCEL, DLG_BUTTON, 93, 199, 56, 16, 0, 0, ""},
@@ -44,6 +45,7 @@ const DlgControl controls[] = {
     {ID_GAMEPAD, DLG_CHECK, 15, 148, 139, 10, 0, 0, ""},
     {ID_CALIBRATION, DLG_LABEL, 15, 162, 139, 25, 0, 0, ""},
 };
+// clang-format on
 
 const DlgTemplate settings_template = {"settings", "Sandmere", 167, 222, controls, int32_t(sizeof controls / sizeof *controls)};
 
@@ -73,7 +75,7 @@ void write_code_line()
         level_code_shown(highest_level - 1, line + pos);
         return;
     }
-    std::memcpy(line + pos, " ----", 5);
+    std::memcpy(line + pos, " ----", 5); // NOLINT(bugprone-not-null-terminated-result): in place, the NUL stays
     // The field ends the line in every language; should it not, a blank
     // keeps the rest of the line readable.
     line[pos + 5] = line[pos + 6] ? ' ' : '\0';

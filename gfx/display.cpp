@@ -31,11 +31,13 @@ struct SheetPlan {
 };
 
 // Creation order and the start-up step number reported for each sheet.
+// clang-format off
 const SheetPlan sheet_plans[] = {
     {&display.panel_sheet, 683, 132, 5},   {&display.big_font_sheet, 752, 83, 6},
     {&display.backdrop_sheet, 128, 128, 6}, {&display.scene_sheet, 768, 520, 7},
     {&display.pointer_sheet, 300, 40, 8},
 };
+// clang-format on
 
 bool clear_surface(VidSurface *s)
 {

@@ -22,6 +22,7 @@ constexpr ExampleBoard from_rows(const BoardRows &b)
     return e;
 }
 
+// clang-format off
 constexpr BoardRows board_rows[6] = {
     // pairs that may be removed, with their lines
     {18, 3, {{1, 0, 6, 0, 8, 0, 25, 202, 203, 0, 205, 202, 203, 0, 31, 203, 30, 0},
@@ -40,6 +41,7 @@ constexpr BoardRows board_rows[6] = {
              {3, 1, 1, 0, 0, 0, 3, 204, 0, 0, 0, 0, 0, 0, 0, 0},
              {0, 206, 204, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
 };
+// clang-format on
 
 bool is_tile(int32_t v) { return v >= 1 && v <= 80; }
 bool is_line(int32_t v) { return v >= 201 && v <= 206; }

@@ -30,10 +30,12 @@ struct LoadStep {
     int number;
     int step;
 };
+// clang-format off
 const LoadStep load_steps[] = {
     {240, 1}, {103, 2}, {149, 3}, {116, 4}, {107, 5}, {154, 6}, {153, 7}, {155, 8},
     {136, 9}, {132, 9}, {128, 9}, {215, 9}, {129, 9}, {137, 9}, {127, 9}, {126, 9}, {135, 9}, {134, 9},
 };
+// clang-format on
 constexpr int BITMAPS = int(sizeof load_steps / sizeof load_steps[0]);
 
 LoadedBitmap loaded[BITMAPS];

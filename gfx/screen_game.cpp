@@ -11,11 +11,13 @@
 namespace {
 
 // The modes drawn by the game screen.
+// clang-format off
 const int32_t game_screen_modes[] = {
     MODE_PLAY,         MODE_LEVEL_COMPLETE, MODE_DEADLOCKED, MODE_TIME_OUT,      MODE_LEVEL_INTRO,
     MODE_GAME_OVER,    MODE_PAUSED,         MODE_CONFIRM_END, MODE_CURSE_NOTICE, MODE_ATTRACT,
     MODE_NEXT_PLAYER,  MODE_CONFIRM_RESTART,
 };
+// clang-format on
 
 } // namespace
 

@@ -20,6 +20,7 @@ struct Picture {
 };
 
 // The four arrow colours, then the hand-key shown while a curse is armed.
+// clang-format off
 const Picture pictures[5] = {
     {160, 0, 18, 24, 1, 1},
     {179, 0, 18, 24, 1, 1},
@@ -27,6 +28,7 @@ const Picture pictures[5] = {
     {217, 0, 18, 24, 1, 1},
     {0, 7, 30, 32, 15, 16},
 };
+// clang-format on
 
 Pointer &ptr(int p) { return pointers[p & 1]; }
 

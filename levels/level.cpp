@@ -13,10 +13,12 @@ const int campaign_level_ids[CAMPAIGN_LEVELS] = {
     242, 243, 244, 245, 246, 247, 249, 250, 251, 252, 253, 254, 255, 256, 257, 259,
 };
 
+// clang-format off
 const int solitaire_level_ids[20] = {
     210, 211, 212, 213, 214, 216, 217, 218, 219, 220,
     221, 222, 223, 224, 225, 226, 227, 228, 229, 230,
 };
+// clang-format on
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const char stored_codes[50][7] = {
     "RHATM@", "A@Q@BR", "RHQHRN", "J@MQ@J", "RDADGS",
     "WMHGOR", "SDKTL@", "QNGS@G", "TRMNGJ", "S@GRDR",
@@ -20,6 +21,7 @@ const char stored_codes[50][7] = {
     "RDRL@Q", "RNGSDR", "RTETGJ", "Q@JMDL", "OSNGLH",
     "QDLQ@M", "MSDGJ@", "SDIC@V", "RSDPDG", "SDSR@A",
 };
+// clang-format on
 
 } // namespace
 

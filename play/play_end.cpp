@@ -15,11 +15,13 @@
 namespace {
 
 // Every window timer that belongs to a running game.
+// clang-format off
 const uint32_t game_timers[] = {
     TIMER_PAIR_LINE, TIMER_CLOCK,       TIMER_LEVEL_INTRO, TIMER_CURSE_VANISH,   TIMER_CURSE_NOTICE,   TIMER_TALLY_STEP,
     TIMER_GAME_OVER, TIMER_FLOWER_DONE, TIMER_NEXT_PLAYER, TIMER_TIME_OUT,       TIMER_DEADLOCK_BLINK, TIMER_GAME_OVER_HINT,
     TIMER_ATTRACT_END,
 };
+// clang-format on
 
 void attract_timers_stop()
 {

@@ -48,12 +48,14 @@ struct ContinueAction {
     void (*run)();
 };
 
+// clang-format off
 const ContinueAction continue_actions[] = {
     {MODE_LEVEL_COMPLETE, play_tally_continue},   {MODE_DEADLOCKED, play_deadlock_continue},
     {MODE_TIME_OUT, play_time_out_continue},      {MODE_LEVEL_INTRO, level_intro_end},
     {MODE_GAME_OVER, play_game_over_continue},    {MODE_PAUSED, play_resume},
     {MODE_ATTRACT, attract_leave},
 };
+// clang-format on
 
 // The modes whose timers this module handles.
 const int32_t timed_modes[] = {

@@ -4,9 +4,11 @@
 #include "../state/mode.h"
 #include "play.h"
 
+// clang-format off
 const InputActions INPUT_PLAY_ACTIONS = {
     play_select_at_pointer, play_arm_curse, play_use_owl, play_pause, play_ask_end, play_ask_restart, play_finish_animations,
 };
+// clang-format on
 
 void play_install_input_actions() { input_actions = INPUT_PLAY_ACTIONS; }
 

@@ -21,6 +21,7 @@ struct PanelRegion {
     PanelAction action;
 };
 
+// clang-format off
 const PanelRegion solo_panel[] = {
     {186, 186, 483, 516, 30, PANEL_OWL},
     {353, 353, 483, 517, 33, PANEL_CURSE},
@@ -28,7 +29,9 @@ const PanelRegion solo_panel[] = {
     {10, 91, 485, 515, 0, PANEL_RESTART},
     {710, 762, 485, 515, 0, PANEL_END},
 };
+// clang-format on
 
+// clang-format off
 const PanelRegion battle_panel[] = {
     {90, 90, 483, 517, 33, PANEL_CURSE},
     {4, 78, 487, 513, 0, PANEL_PAUSE},
@@ -36,6 +39,7 @@ const PanelRegion battle_panel[] = {
     {504, 585, 485, 515, 0, PANEL_RESTART},
     {716, 768, 485, 515, 0, PANEL_END},
 };
+// clang-format on
 
 // How many symbols a region counts: what the panel draws, so that a level
 // with very many curses cannot stretch the curse symbols over the buttons.

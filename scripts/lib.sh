@@ -6,8 +6,10 @@ SANDMERE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The packages the build needs.
 SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev
     libimgui-dev libstb-dev zlib1g-dev fonts-dejavu-core)
+# clang-format and clang-tidy are 14 on Debian 12: scripts/check-format and
+# scripts/check-tidy run those.
 SANDMERE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps
-    desktop-file-utils xfonts-base dpkg-dev file x11-utils)
+    desktop-file-utils xfonts-base dpkg-dev file x11-utils clang-format clang-tidy)
 # What an installed game needs beyond the build: the fonts SDL's own message
 # boxes (the uninstaller's) draw their text with.
 SANDMERE_RUN_PACKAGES=(xfonts-base)

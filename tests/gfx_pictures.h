@@ -96,11 +96,13 @@ inline int panel_pixel(int x, int y)
         return P_FONT;
     if ((y >= 113 && y < 122 && x >= 449 && x < 509) || (y >= 123 && y < 132 && x >= 449 && x < 641))
         return P_FONT;
+    // clang-format off
     static const int icons[][4] = {
         {211, 71, 324, 30}, {248, 104, 20, 26}, {654, 79, 28, 28}, {381, 102, 26, 30}, {344, 102, 37, 28},
         {574, 78, 37, 28},  {535, 94, 7, 13},   {0, 48, 211, 58},  {0, 107, 184, 23}, {185, 107, 34, 23},
         {219, 104, 29, 26},
     };
+    // clang-format on
     for (const auto &r : icons)
         if (in_rect(x, y, r[0], r[1], r[2], r[3]))
             return P_ICON;

@@ -533,10 +533,12 @@ struct PictureExtent {
     int top, bottom;
     bool labelled; // the next line writes over it on purpose
 };
+// clang-format off
 const PictureExtent picture_extents[] = {
     {'B', -10, 72, false}, {'C', -10, 72, false}, {'S', 0, 42, false},
     {'X', 0, 82, true},    {'Z', 0, 104, true},   {'E', -8, 34, false}, {'P', -8, 34, false},
 };
+// clang-format on
 
 bool shows_something(const char *text, const ParagraphLine &l)
 {

@@ -101,6 +101,7 @@ struct DialogCase {
 
 TEST_F(Dialogs, KeysAndClicksDriveTheDialog)
 {
+    // clang-format off
     const DialogCase cases[] = {
         {"Enter presses the default button", {key(DLGK_ENTER)}, DLG_ID_OK, "red - [] 3"},
         {"Escape is Cancel", {key(DLGK_ESCAPE)}, DLG_ID_CANCEL, "red - [] 3"},
@@ -119,6 +120,7 @@ TEST_F(Dialogs, KeysAndClicksDriveTheDialog)
         {"a disabled button cannot be pressed, by click or letter", {press(APPLY), key(DLGK_CHAR, 'a', false, true), key(DLGK_ENTER)}, DLG_ID_OK, "red - [] 3"},
         {"a field set directly is limited too", {set(TITLE, "sandmere"), press(DLG_ID_OK)}, DLG_ID_OK, "red - [SANDM] 3"},
     };
+    // clang-format on
     for (const DialogCase &c : cases) {
         SCOPED_TRACE(c.what);
         hl_reset();
@@ -206,6 +208,7 @@ TEST_F(Dialogs, MessageBoxButtonsEscapeAndLanguage)
 
 TEST(DialogText, MnemonicsAndPlainCaptions)
 {
+    // clang-format off
     const struct {
         const char *text;
         char mnemonic;
@@ -214,6 +217,7 @@ TEST(DialogText, MnemonicsAndPlainCaptions)
         {"&OK", 'O', "OK"}, {"E&spañol", 's', "Español"}, {"Save &As...", 'A', "Save As..."},
         {"Salt && pepper", 0, "Salt & pepper"}, {"none", 0, "none"}, {"", 0, ""}, {"end&", 0, "end"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(dlgc_mnemonic(c.text), c.mnemonic);
@@ -309,6 +313,7 @@ TEST_F(FileChooser, ChoicesLeadWhereAPlayerExpects)
 
 TEST_F(FileChooser, PatternsMatchLikeTheFilterSays)
 {
+    // clang-format off
     const struct {
         const char *pattern, *name;
         bool match;
@@ -316,6 +321,7 @@ TEST_F(FileChooser, PatternsMatchLikeTheFilterSays)
         {"*.lev", "a.lev", true}, {"*.lev", "A.LEV", true}, {"*.lev", "a.level", false}, {"*.lev", "lev", false},
         {"*.*", "README", true},  {"*.lev;*.txt", "b.txt", true}, {"a?.lev", "ab.lev", true}, {"a?.lev", "a.lev", false},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(dlgf_matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
@@ -371,6 +377,7 @@ TEST_F(FileChooser, UnansweredChooserIsCancelledAndNamed)
 
 TEST(DialogText, LatinOneBecomesUtf8AndUtf8StaysAsItIs)
 {
+    // clang-format off
     struct Case {
         const char *what, *in, *want;
     } cases[] = {
@@ -382,6 +389,7 @@ TEST(DialogText, LatinOneBecomesUtf8AndUtf8StaysAsItIs)
         {"the highest Latin-1 letter", "\xFF", "\xC3\xBF"},
         {"empty", "", ""},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(dlgc_to_utf8(c.in), c.want) << c.what;
 }

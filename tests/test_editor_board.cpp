@@ -524,8 +524,10 @@ bool cancel_whatever_is_open(bool peek)
 
 TEST_F(EditorBoard, RandomInputKeepsTheLevelSound)
 {
+    // clang-format off
     const int keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_TAB, VK_BACK, VK_DELETE, VK_RETURN, VK_SPACE,
                         VK_F1,   'N',      'O',   'S',     'A',    'P',     'H',       'D',       'W', 'M', 'R'};
+    // clang-format on
     std::mt19937 rng(20261225);
     hl_set_dialog_driver(cancel_whatever_is_open);
     for (int i = 0; i < 2500; ++i) {

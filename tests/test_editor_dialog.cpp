@@ -218,9 +218,11 @@ TEST_F(EditorDialog, ANewLevelOpensOnItsTitleAndANamedOneOnClose)
 
 TEST_F(EditorDialog, CaptionsInEachLanguage)
 {
+    // clang-format off
     const int rows[][2] = {{1083, 11}, {ID_NEW, 12}, {ID_OPEN, 13}, {ID_SAVE, 14}, {ID_SAVE_AS, 15}, {ID_PLAY, 16},
                            {1081, 17}, {1076, 18},   {1077, 19},    {1078, 20},    {1027, 21},     {1079, 22},
                            {ID_SHUFFLE, 23}, {1082, 24}, {ID_QUIT, 25}, {ID_HELP, 26}, {1, 27}, {2, 28}, {1080, 3}};
+    // clang-format on
     for (int32_t lang = 0; lang < LANGUAGES; ++lang) {
         SCOPED_TRACE(lang);
         SetUp();
@@ -388,6 +390,7 @@ TEST_F(EditorDialog, CancelInEveryChooserChangesNothing)
     std::snprintf(editor.file_name, sizeof editor.file_name, "%s", "/somewhere/kept.lev");
     editor.untitled = false;
     LevelRecord before = editor.level;
+    // clang-format off
     const struct {
         const char *name;
         std::function<void()> run;
@@ -411,6 +414,7 @@ TEST_F(EditorDialog, CancelInEveryChooserChangesNothing)
              editor_press(editor_key(6));
          }},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         editor.modified = false; // so that Open asks nothing first

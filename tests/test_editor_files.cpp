@@ -120,6 +120,7 @@ TEST_F(EditorFiles, OddContentIsMadeSafeToEditAndPlay)
 {
     std::string path = editor_temp_dir() + "/odd.lev";
     LevelRecord r = sample_level();
+    // clang-format off
     const struct {
         const char *name;
         void (*spoil)(LevelRecord &);
@@ -157,6 +158,7 @@ TEST_F(EditorFiles, OddContentIsMadeSafeToEditAndPlay)
          [](LevelRecord &l) { l.curses = -1; },
          [](const LevelRecord &l) { EXPECT_EQ(l.curses, 0); }},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         LevelRecord spoilt = r;
@@ -248,6 +250,7 @@ TEST_F(EditorFiles, SaveWritesOnlyWhatChangedAndThenTheFileOpensAsItWas)
 
 TEST_F(EditorFiles, TheChecksBeforeSavingAndPlaying)
 {
+    // clang-format off
     const struct {
         const char *name;
         std::vector<TileCode> tiles;
@@ -268,6 +271,7 @@ TEST_F(EditorFiles, TheChecksBeforeSavingAndPlaying)
         {"three of a tile", {5, 5, 5}, DLG_ID_OK,
          "Warning: Odd tiles on the board. Level might not be solvable.", DLG_OKCANCEL | DLG_ICON_WARNING, true},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();

@@ -50,6 +50,7 @@ TEST_F(GfxScreen, WallsAreAssembledByTheirNeighbours)
         int x, y; // the wall looked at
         Quarter q[4]; // TL, TR, BL, BR
     };
+    // clang-format off
     const Case cases[] = {
         {"alone (0)", {{5, 5}}, 5, 5, {{0, false}, {1, false}, {0, true}, {1, true}}},
         {"column middle (5)", {{5, 4}, {5, 5}, {5, 6}}, 5, 5, {{6, false}, {7, false}, {6, true}, {7, true}}},
@@ -61,6 +62,7 @@ TEST_F(GfxScreen, WallsAreAssembledByTheirNeighbours)
         {"block corner (6)", {{5, 5}, {6, 5}, {5, 6}, {6, 6}}, 5, 5, {{0, false}, {5, false}, {6, true}, {3, true}}},
         {"in the frame", {{0, 0}}, 0, 0, {{0, false}, {1, false}, {0, true}, {1, true}}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::memset(&game.board, 0, sizeof game.board);

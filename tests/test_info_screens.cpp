@@ -147,6 +147,7 @@ TEST_F(Help, ClicksOnTheButtonBand)
 
 TEST_F(Help, GamepadPaging)
 {
+    // clang-format off
     const struct {
         const char *what;
         uint32_t message;
@@ -160,6 +161,7 @@ TEST_F(Help, GamepadPaging)
         {"pad 2 right", MM_JOY2MOVE, 50000, 2, false},
         {"pad 2 left", MM_JOY2MOVE, 10000, 0, false},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();

@@ -12,6 +12,7 @@ using KeysTest = InputTest;
 
 TEST_F(KeysTest, StepsFromCentreToCentreAndIntoTheBar)
 {
+    // clang-format off
     struct Case {
         bool hand;
         int x, y, key, want_x, want_y;
@@ -42,6 +43,7 @@ TEST_F(KeysTest, StepsFromCentreToCentreAndIntoTheBar)
         {false, 300, 300, 'W', 300, 260},
         {false, 300, 300, 'S', 300, 340},
     };
+    // clang-format on
     input_start_game(PLAY_SINGLE, {CONTROL_ALL});
     for (const Case &c : cases) {
         if (c.hand)
@@ -148,6 +150,7 @@ TEST_F(KeysTest, SelectKeysBelongToTheirSets)
 
 TEST_F(KeysTest, PlayKeysReachTheirActions)
 {
+    // clang-format off
     struct Case {
         int32_t mode;
         int key;
@@ -166,6 +169,7 @@ TEST_F(KeysTest, PlayKeysReachTheirActions)
         {PLAY_BATTLE, 'O', nullptr},
         {PLAY_SINGLE, VK_F1, nullptr},
     };
+    // clang-format on
     for (const Case &c : cases) {
         input_calls().clear();
         game_state_clear();

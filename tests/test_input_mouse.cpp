@@ -24,6 +24,7 @@ TEST_F(MouseTest, BattleWithTheMouseInBothSets)
 
 TEST_F(MouseTest, WhoseMouseItIs)
 {
+    // clang-format off
     struct Case {
         const char *name;
         int32_t mode;
@@ -41,6 +42,7 @@ TEST_F(MouseTest, WhoseMouseItIs)
         {"battle, player 1 only", PLAY_BATTLE, {CONTROL_ARROWS, CONTROL_MOUSE}, 0, false, false, true, {"select 1"}},
         {"battle, nobody", PLAY_BATTLE, {CONTROL_ARROWS, CONTROL_LETTERS}, 0, false, false, false, {}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         game_state_clear();
         input_state_clear();

@@ -31,6 +31,7 @@ void expect_clip(Clip c, int l, int t, int r, int b)
 
 TEST_F(PointerTest, PositionsClampToThePicturesClip)
 {
+    // clang-format off
     struct Case {
         bool hand;
         int x, y, want_x, want_y;
@@ -46,6 +47,7 @@ TEST_F(PointerTest, PositionsClampToThePicturesClip)
         {true, -1000, -1000, 15, 16},
         {true, 300, 200, 300, 200},
     };
+    // clang-format on
     for (const Case &c : cases) {
         if (c.hand)
             pointer_setup_curse(0, false);
@@ -158,6 +160,7 @@ TEST_F(PointerTest, WarpsMoveTheMouseInPlayAreaCoordinates)
 
 TEST_F(PointerTest, PlaySetupByPlayerMode)
 {
+    // clang-format off
     struct Case {
         const char *name;
         int32_t mode;
@@ -172,6 +175,7 @@ TEST_F(PointerTest, PlaySetupByPlayerMode)
         {"battle, both with the mouse", PLAY_BATTLE, {CONTROL_MOUSE, CONTROL_MOUSE}, 0, 2, 0, 1, false, true},
         {"battle, player 1 without", PLAY_BATTLE, {CONTROL_MOUSE, CONTROL_ARROWS}, 0, 2, 0, 1, true, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         input_state_clear();
         game.question_active = true;

@@ -126,6 +126,7 @@ TEST_F(Levels, RecordFromOutsideIsMadeSafeForPlay)
     std::memset(bad.title, 'X', sizeof bad.title); // no terminator at all
     // Markers, codes above 94 and negative codes; codes 0..94 (even the
     // unused 81..89) stay.
+    // clang-format off
     const struct {
         int x, y;
         TileCode code, expected;
@@ -134,6 +135,7 @@ TEST_F(Levels, RecordFromOutsideIsMadeSafeForPlay)
         {1, 5, -1, 0},                 {1, 6, 1000000, 0},                {1, 7, 85, 85},   {1, 8, 94, 94},
         {1, 9, 80, 80},                {0, 0, TILE_WALL, TILE_WALL},      {23, 11, 207, 0},
     };
+    // clang-format on
     for (const auto &c : cases)
         bad.cells[cell_index(c.x, c.y)] = c.code;
     std::vector<uint8_t> b = bytes_of(bad);
@@ -256,11 +258,13 @@ TEST_F(Levels, DynastiesAndBackgrounds)
 {
     // Levels 1, 8, 15, 22, 29, 36, 43 and 50 open the dynasties 0..7; level
     // 50 stands alone and shares the background of dynasty VII.
+    // clang-format off
     const struct {
         int level, dynasty, background;
     } cases[] = {{1, 0, 0},  {7, 0, 0},  {8, 1, 1},  {14, 1, 1}, {15, 2, 2}, {21, 2, 2}, {22, 3, 3},
                  {28, 3, 3}, {29, 4, 4}, {35, 4, 4}, {36, 5, 5}, {42, 5, 5}, {43, 6, 6}, {49, 6, 6},
                  {50, 7, 6}};
+    // clang-format on
     for (const auto &c : cases) {
         EXPECT_EQ(dynasty_of_level(c.level), c.dynasty) << c.level;
         EXPECT_EQ(level_background(c.level), c.background) << c.level;
@@ -650,6 +654,7 @@ TEST_F(Levels, MeanChoicesCountsTheRemovablePairsBeforeEachMove)
     Board corridor = board_with({{2, 2, 5}, {3, 2, 9}, {4, 2, 9}, {5, 2, 5}, {1, 2, TILE_WALL}, {6, 2, TILE_WALL}});
     for (int x = 1; x <= 6; ++x)
         corridor.cell[cell_index(x, 1)] = corridor.cell[cell_index(x, 3)] = TILE_WALL;
+    // clang-format off
     const struct {
         const char *what;
         Board board;
@@ -668,6 +673,7 @@ TEST_F(Levels, MeanChoicesCountsTheRemovablePairsBeforeEachMove)
         {"curses where no pair is left", corridor, {{{3, 2}, CELL_NONE}, {{4, 2}, CELL_NONE}, {{2, 2}, {5, 2}}}, 2,
          2.0 / 3.0},
     };
+    // clang-format on
     for (const auto &c : cases) {
         double mean = -1;
         std::string error;

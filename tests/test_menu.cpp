@@ -112,9 +112,11 @@ struct LanguageKey {
     int32_t language;
     int key;
 };
+// clang-format off
 const LanguageKey confirm_keys[] = {
     {LANG_ENGLISH, 'Y'}, {LANG_SPANISH, 'S'}, {LANG_GERMAN, 'J'}, {LANG_FRENCH, 'O'},
 };
+// clang-format on
 
 TEST_F(MainMenu, TheQuitQuestionTakesTheConfirmKeyOfTheLanguageOnly)
 {
@@ -142,6 +144,7 @@ TEST_F(MainMenu, TheQuitQuestionTakesTheConfirmKeyOfTheLanguageOnly)
 
 TEST_F(MainMenu, EscapeAndNOnTheQuitQuestion)
 {
+    // clang-format off
     const struct {
         const char *name;
         std::vector<int> keys;
@@ -159,6 +162,7 @@ TEST_F(MainMenu, EscapeAndNOnTheQuitQuestion)
         {"Escape on the code entry goes to the main page", {VK_RETURN, VK_RETURN, VK_RETURN, 'Y', VK_ESCAPE}, PAGE_MAIN,
          false},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -204,6 +208,7 @@ TEST_F(MainMenu, TheIdleTimerIsEightSecondsOnTheMainPageAndSixteenElsewhere)
 
 TEST_F(MainMenu, KeysPointerMovesAndClicksRestartTheIdleTimerGamepadMovesDoNot)
 {
+    // clang-format off
     const struct {
         const char *name;
         void (*act)();
@@ -220,6 +225,7 @@ TEST_F(MainMenu, KeysPointerMovesAndClicksRestartTheIdleTimerGamepadMovesDoNot)
              test_settle();
          }, false},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -255,6 +261,7 @@ TEST_F(MainMenu, RowActionsOfTheMainAndMorePages)
 {
     // A dialog row is answered by pressing `answer`; the dialog log then
     // ends with `want_dialog`.
+    // clang-format off
     const struct {
         const char *name;
         std::vector<int> keys;
@@ -280,6 +287,7 @@ TEST_F(MainMenu, RowActionsOfTheMainAndMorePages)
         {"HOW TO PLAY", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_UP, VK_RETURN}, nullptr, 0, nullptr,
          MODE_HOW_TO_PLAY, PAGE_MORE, false, false},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();

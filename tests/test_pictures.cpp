@@ -368,6 +368,7 @@ struct Opaque {
 TEST(PictureAtlas, PicturesDrawnOpaqueHaveNoTransparentPixels)
 {
     // These are copied without the colour key, so a key pixel would show black.
+    // clang-format off
     const Opaque cases[] = {
         {107, 129, 0, 29, 29, "flower up"},   {107, 161, 0, 29, 29, "flower right"},
         {107, 193, 0, 29, 29, "flower down"}, {107, 225, 0, 29, 29, "flower left"},
@@ -377,6 +378,7 @@ TEST(PictureAtlas, PicturesDrawnOpaqueHaveNoTransparentPixels)
         {116, 148, 107, 36, 23, "button next disabled"}, {116, 185, 107, 17, 23, "page toggle 1"},
         {116, 202, 107, 17, 23, "page toggle 0"}, {116, 219, 104, 29, 26, "editor window icon"},
     };
+    // clang-format on
     for (const Opaque &o : cases) {
         Pic p = load(o.sheet);
         ASSERT_GT(p.w, 0);

@@ -90,6 +90,7 @@ const int32_t DESCENDING[10] = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 10
 
 TEST_F(Scores, WhereANewScoreGoes)
 {
+    // clang-format off
     const struct {
         const char *what;
         int32_t score;
@@ -101,6 +102,7 @@ TEST_F(Scores, WhereANewScoreGoes)
         {"a tie goes below the older entry", 500, 6},
         {"the best", 1001, 0},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         test_reset();

@@ -61,9 +61,11 @@ TEST(SdlKeymap, KeysBecomeTheirVirtualKeys)
 // reports that virtual key when pressed.
 TEST(SdlKeymap, HeldKeysMatchPressedKeys)
 {
+    // clang-format off
     const int vks[] = {VK_BACK, VK_TAB, VK_RETURN, VK_SHIFT, VK_CONTROL, VK_MENU, VK_PAUSE, VK_ESCAPE,
                        VK_SPACE, VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN,
                        VK_INSERT, VK_DELETE, VK_HELP, VK_F1, VK_F10, VK_F12, 'A', 'M', 'Z', '0', '5', '9'};
+    // clang-format on
     for (int vk : vks) {
         SdlKeyRef keys[4];
         int n = sdl_keys_for_vk(vk, keys);

@@ -23,6 +23,7 @@ SdlPadState with(SdlPadState s, void (*change)(SdlPadState &))
     return s;
 }
 
+// clang-format off
 const PositionCase position_cases[] = {
     {"centre", centred(), 32768, 32768, 0},
     {"stick full left and up", with(centred(), [](SdlPadState &s) { s.stick_x = -32768; s.stick_y = -32768; }), 0, 0, 0},
@@ -39,6 +40,7 @@ const PositionCase position_cases[] = {
     {"Y is D", with(centred(), [](SdlPadState &s) { s.y = true; }), 32768, 32768, JOY_BUTTON4},
     {"all four", with(centred(), [](SdlPadState &s) { s.a = s.b = s.x = s.y = true; }), 32768, 32768, 0xF},
 };
+// clang-format on
 
 TEST(SdlPadmap, PositionFromStickDpadAndButtons)
 {

@@ -19,6 +19,7 @@ const Size sizes[] = {{800, 600}, {1024, 768}, {1920, 1080}, {1000, 500}, {500, 
 
 TEST(Scale, FitsTheLargestCentredPictureOfTheRightShape)
 {
+    // clang-format off
     struct Case {
         Size window;
         ScaleRect want;
@@ -27,6 +28,7 @@ TEST(Scale, FitsTheLargestCentredPictureOfTheRightShape)
         {{1000, 500}, {167, 0, 666, 500}}, {{500, 700}, {0, 162, 500, 375}}, {{400, 300}, {0, 0, 400, 300}},
         {{1, 1}, {0, 0, 1, 1}},            {{0, 0}, {0, 0, 0, 0}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         ScaleRect r = scale_fit(c.window.w, c.window.h);
         EXPECT_EQ(r.x, c.want.x) << c.window.w << "x" << c.window.h;

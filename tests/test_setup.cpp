@@ -58,6 +58,7 @@ void expect_external_game(const ExternalStart &e)
 
 TEST(GameSetupStored, OutOfRangeValuesAreReplaced)
 {
+    // clang-format off
     const struct {
         const char *name;
         LastSetup stored;
@@ -72,6 +73,7 @@ TEST(GameSetupStored, OutOfRangeValuesAreReplaced)
         {"external has no level", {103, 202, 2, 7, {1, 2, 31, 31}}, 49, {103, 202, 2, 0, {1, 2, 31, 31}}},
         {"solitaire grade 4", {104, 201, 5, 4, {31, 31, 31, 31}}, 0, {104, 201, 1, 0, {31, 31, 31, 31}}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         last_setup = c.stored;
         highest_level = c.highest;
@@ -82,6 +84,7 @@ TEST(GameSetupStored, OutOfRangeValuesAreReplaced)
 
 TEST_F(GameSetup, TheSetUpPagesLeadToTheirGames)
 {
+    // clang-format off
     const struct {
         const char *name;
         std::vector<int> keys; // from the main page, NEW GAME selected
@@ -112,6 +115,7 @@ TEST_F(GameSetup, TheSetUpPagesLeadToTheirGames)
         {"back from the match kind", {VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN,
                                       VK_RETURN}, 0, PAGE_MAIN},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -242,6 +246,7 @@ TEST_F(GameSetup, TheControlsPageRowsFollowThePlayers)
 
 TEST_F(GameSetup, EnteringTheControlsKeepsOnlyDevicesThatArePresent)
 {
+    // clang-format off
     const struct {
         const char *name;
         bool mouse;
@@ -258,6 +263,7 @@ TEST_F(GameSetup, EnteringTheControlsKeepsOnlyDevicesThatArePresent)
         {"battle apart stays", true, 2, PLAY_BATTLE, {CONTROL_PAD2, CONTROL_PAD1 | CONTROL_MOUSE},
          {CONTROL_PAD2, CONTROL_PAD1 | CONTROL_MOUSE}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();

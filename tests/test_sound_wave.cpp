@@ -49,6 +49,7 @@ TEST(WaveParse, AcceptsWhatTheWalkAllows)
 {
     std::vector<uint8_t> fmt = wave_fmt_body(11025, 8);
     std::vector<uint8_t> fmt14(fmt.begin(), fmt.begin() + 14);
+    // clang-format off
     struct Case {
         const char *name;
         std::vector<uint8_t> image;
@@ -66,6 +67,7 @@ TEST(WaveParse, AcceptsWhatTheWalkAllows)
              return v;
          }(), 3, 8},
     };
+    // clang-format on
     for (const Case &c : cases) {
         WaveInfo w;
         ASSERT_TRUE(parse(c.image, &w)) << c.name;

@@ -80,6 +80,7 @@ TEST_F(Startup, DisplayFailureShowsTheStepAndReleasesEverything)
 // says so.
 TEST_F(Startup, DisplayErrorsNameTheDisplayAndItsDriversInEachLanguage)
 {
+    // clang-format off
     struct Case {
         int32_t language;
         bool surfaces; // a sheet fails (message 7) instead of the device (message 5)
@@ -95,6 +96,7 @@ TEST_F(Startup, DisplayErrorsNameTheDisplayAndItsDriversInEachLanguage)
         {LANG_GERMAN, true, "Die Bildpuffer der Anzeige k\xF6nnen nicht angelegt werden!", "Error #007."},
         {LANG_FRENCH, true, "Impossible de cr\xE9" "er les tampons d'image", "Error #007."},
     };
+    // clang-format on
     for (const Case &c : cases) {
         test_release_program();
         hl_reset();

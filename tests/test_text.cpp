@@ -14,6 +14,7 @@ class TextDrawing : public GfxTest {};
 
 TEST(TextGlyphs, GlyphIndex)
 {
+    // clang-format off
     const struct {
         char c;
         int glyph;
@@ -23,6 +24,7 @@ TEST(TextGlyphs, GlyphIndex)
         // everything else shows the question mark
         {'?', 4}, {'*', 4}, {'a', 4}, {'z', 4}, {'\xE9', 4}, {'\xDF', 4}, {'$', 4}, {'@', 4}, {'~', 4},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(glyph_index(c.c), c.glyph) << int(static_cast<unsigned char>(c.c));
 }
@@ -62,6 +64,7 @@ TEST_F(TextDrawing, DrawingNothingSucceeds)
 
 TEST(TextSymbols, Widths)
 {
+    // clang-format off
     const struct {
         char letter;
         int width;
@@ -71,6 +74,7 @@ TEST(TextSymbols, Widths)
         // letters without a picture, and non-letters
         {'F', 0}, {'Q', 0}, {'1', 0}, {'\0', 0},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(inline_symbol_width(c.letter), c.width) << c.letter;
 }
@@ -272,6 +276,7 @@ TEST_F(HighlightBar, FillsALightRimAroundADarkMiddle)
     // cover x 60..75 and 186..201, and nothing is drawn beyond them.
     ASSERT_TRUE(display_clear_back());
     ASSERT_TRUE(draw_highlight_bar(65, 337, 100));
+    // clang-format off
     const struct {
         int x, y;
         uint32_t colour;
@@ -280,6 +285,7 @@ TEST_F(HighlightBar, FillsALightRimAroundADarkMiddle)
         {77, 373, dark},  {185, 404, dark},  {130, 390, dark},
         {59, 390, none},  {202, 390, none},  {100, 369, none},  {100, 408, none},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
 }

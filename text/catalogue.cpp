@@ -33,6 +33,7 @@ constexpr std::string_view system_texts[SYSTEM_ROWS] = {
 // this system: a graphical display and its graphics drivers.  The player
 // may not read English, and the language is known by then.
 constexpr int DISPLAY_ERRORS = 2; // system messages 5 and 7
+// clang-format off
 constexpr std::string_view display_error_texts[LANGUAGES][DISPLAY_ERRORS] = {
     {"Cannot open the display! Make sure a graphical display is running and its graphics drivers are "
      "installed. Error #***.",
@@ -51,6 +52,7 @@ constexpr std::string_view display_error_texts[LANGUAGES][DISPLAY_ERRORS] = {
      "Impossible de cr\xE9" "er les tampons d'image de l'affichage ! V\xE9rifiez qu'un affichage graphique "
      "est lanc\xE9 et que les pilotes graphiques sont install\xE9s. Error #***."},
 };
+// clang-format on
 
 template <size_t N>
 constexpr size_t texts_size(const std::string_view (&rows)[N])

@@ -2,6 +2,7 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts english_texts = {
     .dialog = {
         "&Cancel",
@@ -171,7 +172,7 @@ inline constexpr LanguageTexts english_texts = {
         "ONLY ITS TWIN:#"
         "~S%",
         // 4
-        "SPECIAL POWERS ARE LIMITED.#"
+        "SPECIAL POWERS ARE LIMITED.#" // NOLINT(bugprone-suspicious-missing-comma): one entry, written over several lines
         "THE OWL ~O FINDS A MATCHING PAIR AND SELECTS IT FOR YOU.#"
         "THE IONIS SYMBOL ~I FOLLOWED BY A CLICK ON A TILE CASTS A CURSE "
         "THAT REMOVES THIS SINGLE TILE.",
@@ -221,3 +222,4 @@ inline constexpr LanguageTexts english_texts = {
     .confirm_key = 'Y',
     .editor_keys = "NOSAPHDWMR",
 };
+// clang-format on

@@ -3,6 +3,7 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts french_texts = {
     .dialog = {
         "&Annuler",
@@ -100,7 +101,7 @@ inline constexpr LanguageTexts french_texts = {
         "SANS TITRE",
         with_nuls("Niveaux Sandmere (*.lev)\0*.lev\0Tous les fichiers (*.*)\0*.*\0"),
         "Sans titre",
-        "\xC9" "diteur de niveaux",
+        "\xC9" "diteur de niveaux", // NOLINT(bugprone-suspicious-missing-comma): split after the \x escape
         "Impossible d'ouvrir le fichier.",
         "Impossible d'enregistrer le fichier.",
         "Attention : des tuiles n'ont pas de paire sur le plateau. Le niveau n'a peut-\xEAtre pas de solution.",
@@ -174,7 +175,7 @@ inline constexpr LanguageTexts french_texts = {
         "SERPENT NE VA QU'AVEC SON JUMEAU:#"
         "~S%",
         // 4
-        "VOS POUVOIRS SPECIAUX SONT LIMITES.#"
+        "VOS POUVOIRS SPECIAUX SONT LIMITES.#" // NOLINT(bugprone-suspicious-missing-comma): one entry, written over several lines
         "LA CHOUETTE ~O TROUVE UNE PAIRE ET LA SELECTIONNE POUR VOUS.#"
         "LE SYMBOLE D'IONIS ~I SUIVI D'UN CLIC SUR UNE TUILE JETTE UN SORT "
         "QUI FAIT DISPARAITRE CETTE TUILE.",
@@ -225,3 +226,4 @@ inline constexpr LanguageTexts french_texts = {
     .confirm_key = 'O',
     .editor_keys = "NOESJCDMFT",
 };
+// clang-format on

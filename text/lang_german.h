@@ -3,10 +3,11 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts german_texts = {
     .dialog = {
         "&Abbrechen",
-        "Aktuell h\xF6" "chstes Passwort: ******",
+        "Aktuell h\xF6" "chstes Passwort: ******", // NOLINT(bugprone-suspicious-missing-comma): split after the \x escape
         "Sprache",
         "Passwort",
         "H\xF6" "chstes Passwort automatisch speichern und laden.",
@@ -101,7 +102,7 @@ inline constexpr LanguageTexts german_texts = {
         with_nuls("Sandmere-Level (*.lev)\0*.lev\0Alle Dateien (*.*)\0*.*\0"),
         "Unbenannt",
         "Level-Editor",
-        "Die Datei konnte nicht ge\xF6" "ffnet werden.",
+        "Die Datei konnte nicht ge\xF6" "ffnet werden.", // NOLINT(bugprone-suspicious-missing-comma): split after the \x escape
         "Die Datei konnte nicht gespeichert werden.",
         "Warnung: Manche Steine haben keinen Partner. Das Level ist vielleicht nicht l\xF6sbar.",
         "Keine Steine auf dem Spielfeld.",
@@ -179,7 +180,7 @@ inline constexpr LanguageTexts german_texts = {
         "DAS IONIS=SYMBOL ~I, GEFOLGT VON EINEM KLICK AUF EINEN STEIN, "
         "SPRICHT EINEN FLUCH, DER GENAU DIESEN STEIN ENTFERNT.",
         // 5
-        "MAUERN ~W VERSPERREN LINIEN UND LASSEN SICH NICHT ENTFERNEN.#"
+        "MAUERN ~W VERSPERREN LINIEN UND LASSEN SICH NICHT ENTFERNEN.#" // NOLINT(bugprone-suspicious-missing-comma): one entry, written over several lines
         "BLUMEN ~U ~R ~D ~L WIRKEN WIE MAUERN. NACH JEDEM ENTFERNTEN PAAR "
         "ZIEHEN SIE DIE STEINE, AUF DIE SIE ZEIGEN, ZU SICH HERAN.#"
         "DAS ZEITSYMBOL ~H HAELT DAS SPIEL AN.",
@@ -225,3 +226,4 @@ inline constexpr LanguageTexts german_texts = {
     .confirm_key = 'J',
     .editor_keys = "NFPUSRDMBE",
 };
+// clang-format on

@@ -3,6 +3,7 @@
 #pragma once
 #include "catalogue_tables.h"
 
+// clang-format off
 inline constexpr LanguageTexts spanish_texts = {
     .dialog = {
         "&Cancelar",
@@ -174,7 +175,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "CADA UNA SOLO CASA CON SU GEMELA:#"
         "~S%",
         // 4
-        "TUS PODERES ESPECIALES SON LIMITADOS.#"
+        "TUS PODERES ESPECIALES SON LIMITADOS.#" // NOLINT(bugprone-suspicious-missing-comma): one entry, written over several lines
         "EL BUHO ~O ENCUENTRA UNA PAREJA Y LA SELECCIONA POR TI.#"
         "EL SIMBOLO DE IONIS ~I SEGUIDO DE UN CLIC EN UNA FICHA LANZA UNA "
         "MALDICION QUE ELIMINA ESA FICHA.",
@@ -225,3 +226,4 @@ inline constexpr LanguageTexts spanish_texts = {
     .confirm_key = 'S',
     .editor_keys = "NAGCJHDMFB",
 };
+// clang-format on

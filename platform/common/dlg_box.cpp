@@ -15,6 +15,7 @@ constexpr int LINE_DU = 10;
 constexpr int BUTTON_W = 50, BUTTON_H = 14, BUTTON_GAP = 6;
 constexpr int MARGIN = 10, ICON_DU = 24;
 
+// clang-format off
 const char *const BUTTON_TEXT[4][4] = {
     // OK, Cancel, Yes, No
     {"OK", "Cancel", "&Yes", "&No"},
@@ -22,17 +23,22 @@ const char *const BUTTON_TEXT[4][4] = {
     {"OK", "Abbrechen", "&Ja", "&Nein"},
     {"OK", "Annuler", "&Oui", "&Non"},
 };
+// clang-format on
 
+// clang-format off
 const char *const WORDS[4][9] = {
     {"File &name:", "Files of &type:", "Look &in:", "&Open", "&Save", "Cancel",
      "already exists.\nDo you want to replace it?", "(parent folder)", "File not found."},
     {"&Nombre:", "&Tipo:", "&Buscar en:", "&Abrir", "&Guardar", "Cancelar",
+     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split after the \x escape
      "ya existe.\n\xBF" "Desea reemplazarlo?", "(carpeta superior)", "No se encuentra el archivo."},
     {"Datei&name:", "Datei&typ:", "&Suchen in:", "\xD6" "&ffnen", "&Speichern", "Abbrechen",
      "ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?", "(\xFC" "bergeordneter Ordner)", "Datei nicht gefunden."},
     {"&Nom du fichier :", "&Type :", "&Regarder dans :", "&Ouvrir", "&Enregistrer", "Annuler",
+     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split after the \x escapes
      "existe d\xE9" "j\xE0" ".\nVoulez-vous le remplacer ?", "(dossier parent)", "Fichier introuvable."},
 };
+// clang-format on
 
 struct BoxRun {
     DlgBoxButtons buttons;

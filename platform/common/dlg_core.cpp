@@ -88,6 +88,7 @@ void send(DlgOpenDialog *d, int event, int id)
 // Spin arrows: the number field before a spin control counts up or down.
 bool spin_step(DlgOpenDialog *d, int field, int delta)
 {
+    // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): field + 1 is below ctls.size(), an int
     if (field < 0 || field + 1 >= int(d->ctls.size()) || d->ctls[size_t(field + 1)].def->kind != DLG_SPIN)
         return false;
     long v = std::strtol(d->ctls[size_t(field)].text.c_str(), nullptr, 10) + delta;

@@ -12,6 +12,7 @@ struct KeyName {
     const char *name;
 };
 
+// clang-format off
 const KeyName key_names[] = {
     {VK_BACK, "BACKSPACE"}, {VK_TAB, "TAB"}, {VK_RETURN, "ENTER"}, {VK_SHIFT, "SHIFT"},
     {VK_CONTROL, "CTRL"}, {VK_MENU, "ALT"}, {VK_PAUSE, "PAUSE"}, {VK_ESCAPE, "ESC"},
@@ -19,6 +20,7 @@ const KeyName key_names[] = {
     {VK_HOME, "HOME"}, {VK_LEFT, "LEFT"}, {VK_UP, "UP"}, {VK_RIGHT, "RIGHT"},
     {VK_DOWN, "DOWN"}, {VK_INSERT, "INSERT"}, {VK_DELETE, "DELETE"}, {VK_HELP, "HELP"},
 };
+// clang-format on
 
 } // namespace
 

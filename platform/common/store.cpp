@@ -272,7 +272,7 @@ bool save_value(const RegValue &v, RegValue *existing)
     if (lines.empty())
         lines.push_back("# Sandmere settings");
     std::string line = value_line(v);
-    size_t at = lines.size();
+    size_t at = lines.size(); // NOLINT(clang-analyzer-deadcode.DeadStores): both branches set it
     if (existing) {
         at = existing->line;
         // Keep a CR LF file's line ends.
@@ -328,6 +328,7 @@ void remove_stale_temps()
         long pid = std::atol(digits.c_str());
         if (pid == long(getpid()) || pid <= 0 || (kill(pid_t(pid), 0) != 0 && errno == ESRCH)) {
             struct stat st;
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): one path per stale file
             std::string full = dir + "/" + n;
             if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
                 unlink(full.c_str());

@@ -43,10 +43,12 @@ const VidColour *shown_palette()
         return vid.attached->e;
     if (!vid.fallback_ready) {
         // Without a palette the screen shows the system's twenty colours.
+        // clang-format off
         static const uint8_t sys[20][3] = {
             {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0}, {0, 0, 128}, {128, 0, 128}, {0, 128, 128},
             {192, 192, 192}, {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164}, {128, 128, 128},
             {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        // clang-format on
         std::memset(vid.fallback, 0, sizeof vid.fallback);
         for (int i = 0; i < 10; ++i)
             vid.fallback[i] = {sys[i][0], sys[i][1], sys[i][2], 0};
@@ -78,6 +80,7 @@ uint8_t colour_to_index(uint32_t colour)
 {
     if (colour & 0x01000000u)
         return uint8_t(colour & 0xFF);
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): each channel is masked to 0..255
     return nearest_index(shown_palette(), colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 

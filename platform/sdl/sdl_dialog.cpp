@@ -102,6 +102,7 @@ void frame_end()
 void dialog_key(DlgOpenDialog *d, const SDL_KeyboardEvent &k)
 {
     bool shift = (k.keysym.mod & KMOD_SHIFT) != 0, alt = (k.keysym.mod & KMOD_ALT) != 0;
+    // clang-format off
     static const struct {
         SDL_Keycode sym;
         DlgKey key;
@@ -110,6 +111,7 @@ void dialog_key(DlgOpenDialog *d, const SDL_KeyboardEvent &k)
         {SDLK_SPACE, DLGK_SPACE},   {SDLK_UP, DLGK_UP},         {SDLK_DOWN, DLGK_DOWN},      {SDLK_LEFT, DLGK_LEFT},
         {SDLK_RIGHT, DLGK_RIGHT},   {SDLK_BACKSPACE, DLGK_BACKSPACE}, {SDLK_PAGEUP, DLGK_PAGE_UP}, {SDLK_PAGEDOWN, DLGK_PAGE_DOWN},
     };
+    // clang-format on
     // A focused text view scrolls with the arrows and the page keys.
     if (d->focus >= 0 && d->ctls[size_t(d->focus)].def->kind == DLG_TEXTVIEW) {
         const void *view = &d->ctls[size_t(d->focus)];

@@ -327,6 +327,7 @@ SDL_Rect dlgdraw_letterbox(int ow, int oh)
 {
     // The largest 4:3 rectangle, centred, as SDL's logical size places it.
     float s = std::min(float(ow) / 800.0f, float(oh) / 600.0f);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): s > 0, so adding a half rounds to the nearest
     int w = int(800 * s + 0.5f), h = int(600 * s + 0.5f);
     return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
 }

@@ -30,12 +30,14 @@ struct PadKey {
     int nav_vk; // 0: nothing without Num Lock
 };
 
+// clang-format off
 const PadKey keypad[] = {
     {SDLK_KP_0, '0', VK_INSERT}, {SDLK_KP_1, '1', VK_END}, {SDLK_KP_2, '2', VK_DOWN},
     {SDLK_KP_3, '3', VK_NEXT}, {SDLK_KP_4, '4', VK_LEFT}, {SDLK_KP_5, '5', 0},
     {SDLK_KP_6, '6', VK_RIGHT}, {SDLK_KP_7, '7', VK_HOME}, {SDLK_KP_8, '8', VK_UP},
     {SDLK_KP_9, '9', VK_PRIOR}, {SDLK_KP_PERIOD, 0, VK_DELETE},
 };
+// clang-format on
 
 // The top row's digits by place: SDL numbers them 1..9, then 0.
 int digit_from_scancode(SDL_Scancode s)

@@ -29,6 +29,7 @@ int win_ticker_start(uint32_t period_ms, uint32_t, TickFn fn, uintptr_t user)
     int id = tick_claim(&ticks, fn, user);
     if (!id)
         return 0;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the slot's number rides in SDL's user pointer
     SDL_TimerID timer = SDL_AddTimer(period_ms, on_timer, reinterpret_cast<void *>(uintptr_t(id)));
     if (!timer) {
         tick_mark_stopped(&ticks, id);

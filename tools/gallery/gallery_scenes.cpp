@@ -16,6 +16,7 @@ namespace {
 
 // The stand-in layout: a symmetric temple of tiles with walls and four
 // flowers.  t is a tile (mirror images match), # a wall, U R D L flowers.
+// clang-format off
 const char *const stand_in_rows[10] = {
     "R....tttttttttttt....L",
     "...tttttttttttttttt...",
@@ -28,6 +29,7 @@ const char *const stand_in_rows[10] = {
     "...tttttttttttttttt...",
     "U....tttttttttttt....U",
 };
+// clang-format on
 
 void stand_in_layout(LevelRecord *r, int n)
 {

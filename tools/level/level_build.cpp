@@ -49,11 +49,13 @@ bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
         *error = "the title must be 1..24 capitals, spaces or ! . , : ' -";
         return false;
     }
+    // clang-format off
     static const struct {
         char ch;
         TileCode code;
     } legend[] = {{'.', TILE_EMPTY}, {'o', BLANK}, {'#', TILE_WALL}, {'^', TILE_FLOWER_UP},
                   {'>', TILE_FLOWER_RIGHT}, {'v', TILE_FLOWER_DOWN}, {'<', TILE_FLOWER_LEFT}};
+    // clang-format on
     int tiles = 0, walls = 0;
     bool flower_seen[4] = {};
     for (int y = 0; y < BOARD_ROWS; ++y) {

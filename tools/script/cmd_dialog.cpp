@@ -34,11 +34,13 @@ struct KeyWord {
     const char *name;
     DlgKey key;
 };
+// clang-format off
 const KeyWord key_words[] = {
     {"TAB", DLGK_TAB},       {"ENTER", DLGK_ENTER}, {"ESC", DLGK_ESCAPE},       {"SPACE", DLGK_SPACE},
     {"UP", DLGK_UP},         {"DOWN", DLGK_DOWN},   {"LEFT", DLGK_LEFT},        {"RIGHT", DLGK_RIGHT},
     {"BACKSPACE", DLGK_BACKSPACE},                  {"PGUP", DLGK_PAGE_UP},     {"PGDN", DLGK_PAGE_DOWN},
 };
+// clang-format on
 
 // "ALT+S", "SHIFT+TAB", "ENTER", "7".
 bool key_action(const std::string &spec, HlDlgAction *a)
@@ -127,6 +129,7 @@ bool cmd_dialog(const ScriptArgs &a)
 // game shown as the game shows one, answered by the lines after it.
 bool cmd_box(const ScriptArgs &a)
 {
+    // clang-format off
     static const struct {
         const char *name;
         uint32_t flags;
@@ -134,6 +137,7 @@ bool cmd_box(const ScriptArgs &a)
         {"ok", DLG_OK},          {"okcancel", DLG_OKCANCEL},       {"yesno", DLG_YESNO}, {"yesnocancel", DLG_YESNOCANCEL},
         {"error", DLG_ICON_ERROR}, {"warning", DLG_ICON_WARNING}, {"question", DLG_ICON_QUESTION},
     };
+    // clang-format on
     if (a.size() < 2)
         return script_error("box system N [STEP] | box TEXT [ok|okcancel|yesno|yesnocancel] [error|warning|question]");
     std::string text, caption = system_message(0);

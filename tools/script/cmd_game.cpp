@@ -135,11 +135,13 @@ bool read_level_file(const std::string &path)
 // game: its timers stop and the menu music ends.
 void leave_screen()
 {
+    // clang-format off
     static const uint32_t screen_timers[] = {
         TIMER_MENU_IDLE,     TIMER_SPARKLE,      TIMER_LOGO_FADE_IN, TIMER_LOGO_HOLD,  TIMER_LOGO_FADE_OUT,
         TIMER_SCORES_SHOW,   TIMER_RESULTS_LOCK, TIMER_DYNASTY_HOLD, TIMER_VICTORY_LOCK, TIMER_EXTERNAL_LOAD,
         TIMER_ATTRACT_END,
     };
+    // clang-format on
     for (uint32_t id : screen_timers)
         win_kill_timer(id);
     sound_stop(SOUND_MENU_MUSIC);
@@ -453,6 +455,7 @@ bool cmd_solve(const ScriptArgs &a)
     return true;
 }
 
+// clang-format off
 const ScriptCommand game_commands[] = {
     {"start", "start campaign LEVEL MODE PLAYERS [CONTROLS...] | solitaire GRADE MODE PLAYERS [CONTROLS...] |\n"
               "    editor FILE.lev | external FILE.lev MODE PLAYERS [CONTROLS...] | attract\n"
@@ -471,6 +474,7 @@ const ScriptCommand game_commands[] = {
     {"solve", "solve [direct] [PAIRS]  clear the board pair by pair in an order the solver found", cmd_solve},
     {nullptr, nullptr, nullptr},
 };
+// clang-format on
 
 void register_game() { script_register_commands(game_commands); }
 SCRIPT_REGISTER(register_game)

@@ -31,6 +31,7 @@ std::string cell_text(CellPos c)
 // The game's window timers that are running, by name.
 std::string game_timers_running()
 {
+    // clang-format off
     static const struct {
         uint32_t id;
         const char *name;
@@ -43,6 +44,7 @@ std::string game_timers_running()
         {TIMER_TIME_OUT, "time_out"},         {TIMER_DEADLOCK_BLINK, "deadlock_blink"},
         {TIMER_GAME_OVER_HINT, "game_over_hint"},
     };
+    // clang-format on
     std::string s;
     for (const auto &t : timers)
         if (win_timer_running(t.id))
@@ -87,12 +89,14 @@ void dump_game_more(std::string &out)
 
 void dump_game(std::string &out)
 {
+    // clang-format off
     static const struct {
         int32_t value;
         const char *name;
     } kinds[] = {{GAME_CAMPAIGN, "campaign"}, {GAME_EDITOR_TEST, "editor"}, {GAME_EXTERNAL, "external"},
                  {GAME_SOLITAIRE, "solitaire"}, {GAME_ATTRACT, "attract"}},
       modes[] = {{PLAY_SINGLE, "single"}, {PLAY_BATTLE, "battle"}, {PLAY_RELAY, "relay"}};
+    // clang-format on
     std::string kind = std::to_string(game.kind), mode = std::to_string(game.player_mode);
     for (const auto &k : kinds)
         if (k.value == game.kind)
