@@ -5,9 +5,9 @@
 #include "../state/mode.h"
 
 // --- frame state -------------------------------------------------------------
-extern bool app_active;        // set and cleared only by WM_ACTIVATEAPP
-extern bool first_activation;  // no activation handled yet
-extern int32_t parts_error;    // which program part failed to start (1..3)
+extern bool app_active;       // set and cleared only by WM_ACTIVATEAPP
+extern bool first_activation; // no activation handled yet
+extern int32_t parts_error;   // which program part failed to start (1..3)
 
 // --- routing -------------------------------------------------------------------
 intptr_t app_window_proc(uint32_t message, uintptr_t wparam, intptr_t lparam);

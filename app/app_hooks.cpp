@@ -62,9 +62,8 @@ const struct {
     int32_t mode;
     ModeEnter enter;
 } entries[] = {
-    {MODE_MAIN_MENU, enter_menu},       {MODE_HIGH_SCORES, enter_scores},
-    {MODE_RESULTS, enter_results},      {MODE_EDITOR, enter_editor},
-    {MODE_EXTERNAL_LOAD, enter_external_load}, {MODE_DYNASTY_TITLE, enter_dynasty},
+    {MODE_MAIN_MENU, enter_menu},  {MODE_HIGH_SCORES, enter_scores},          {MODE_RESULTS, enter_results},
+    {MODE_EDITOR, enter_editor},   {MODE_EXTERNAL_LOAD, enter_external_load}, {MODE_DYNASTY_TITLE, enter_dynasty},
     {MODE_VICTORY, enter_victory},
 };
 

@@ -1,6 +1,7 @@
 // Start-up, the main loop and shutdown.  Start-up takes the program's parts
 // in a fixed order and, when one fails, shows a numbered message, releases
 // what was made in reverse order and ends.
+#include <new>
 #include "../editor/editor.h"
 #include "../frontend/frontend.h"
 #include "../gfx/display.h"
@@ -11,7 +12,6 @@
 #include "../sound/sound.h"
 #include "../text/catalogue.h"
 #include "app.h"
-#include <new>
 
 int32_t parts_error = 0;
 
@@ -65,10 +65,7 @@ void fail(int message, int number, bool owned, unsigned release)
         win_destroy();
 }
 
-bool app_create_window()
-{
-    return win_create(system_message(0), app_window_proc);
-}
+bool app_create_window() { return win_create(system_message(0), app_window_proc); }
 
 } // namespace
 

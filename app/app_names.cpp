@@ -16,10 +16,7 @@ const char *const mode_names[MODE_COUNT] = {
 
 } // namespace
 
-const char *app_mode_name(int32_t mode)
-{
-    return mode >= 0 && mode < MODE_COUNT ? mode_names[mode] : nullptr;
-}
+const char *app_mode_name(int32_t mode) { return mode >= 0 && mode < MODE_COUNT ? mode_names[mode] : nullptr; }
 
 int32_t app_mode_from_name(const char *name)
 {

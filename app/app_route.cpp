@@ -6,9 +6,9 @@
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../input/input.h"
-#include "../play/play.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
+#include "../play/play.h"
 #include "app.h"
 
 bool app_active = false;
@@ -89,10 +89,7 @@ bool key_may_repeat(int vk)
     }
 }
 
-const ModeSlots &slots()
-{
-    return mode_slots[screen_mode];
-}
+const ModeSlots &slots() { return mode_slots[screen_mode]; }
 
 bool common_key(int vk) { return mode_input_slots.common_key && mode_input_slots.common_key(vk); }
 

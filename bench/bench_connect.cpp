@@ -124,5 +124,3 @@ void BM_whole_board_walk(benchmark::State &state)
 BENCHMARK(BM_whole_board_walk)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-

@@ -7,7 +7,6 @@
 #include <vector>
 #include "../app/app.h"
 #include "../editor/editor.h"
-#include "../state/settings.h"
 #include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
@@ -17,6 +16,7 @@
 #include "../platform/plat_win.h"
 #include "../platform/sdl/sdl_scale.h"
 #include "../play/play.h"
+#include "../state/settings.h"
 #include "../tests/gfx_pictures.h"
 #include "../text/catalogue.h"
 

@@ -11,13 +11,13 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
-#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
 #include "../levels/level.h"
 #include "../levels/solve.h"
 #include "../platform/plat_res.h"
 #include "../play/play.h"
+#include "../state/mode.h"
 
 namespace {
 
@@ -146,5 +146,3 @@ BENCHMARK(BM_OwlCycle)->Arg(44)->Arg(45);
 BENCHMARK(BM_OwlCyclePlain)->Arg(44)->Arg(45);
 BENCHMARK(BM_Solver)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SolverPlainRandomGames)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-

@@ -49,7 +49,8 @@ bool board_walk_pairs(Board *board, PairVisit visit, void *user)
                 for (; xb <= FIELD_LAST_COLUMN; ++xb) {
                     // The finder would reject these pairs anyway; testing
                     // here saves the call on most of them.
-                    if (!tiles_match(ca, board->cell[cell_index(xb, yb)]) || !board_line_exists(board, {xa, ya}, {xb, yb}))
+                    if (!tiles_match(ca, board->cell[cell_index(xb, yb)]) ||
+                        !board_line_exists(board, {xa, ya}, {xb, yb}))
                         continue;
                     CellPos a = {xa, ya}, b = {xb, yb};
                     if (!find_connection(board, a, b))

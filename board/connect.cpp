@@ -14,7 +14,8 @@ inline bool empty(Board *b, int x, int y) { return b->cell[cell_index(x, y)] == 
 inline int sign_towards(int from, int to) { return to > from ? 1 : -1; }
 
 // Cells strictly between two values along one line.
-template <typename F> void between(int from, int to, F fn)
+template <typename F>
+void between(int from, int to, F fn)
 {
     if (from == to)
         return;

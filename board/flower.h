@@ -11,10 +11,10 @@
 
 // One pull: the run from head to tail moves one cell along step.
 struct FlowerPull {
-    CellPos tail;    // the run's tile farthest from the flower
-    CellPos head;    // the run's tile next to the gap
-    int32_t gap;     // the gap's column (horizontal pull) or row (vertical)
-    int32_t line;    // the run's row (horizontal pull) or column (vertical)
+    CellPos tail;           // the run's tile farthest from the flower
+    CellPos head;           // the run's tile next to the gap
+    int32_t gap;            // the gap's column (horizontal pull) or row (vertical)
+    int32_t line;           // the run's row (horizontal pull) or column (vertical)
     int32_t step_x, step_y; // from tail to head
 };
 

@@ -22,8 +22,8 @@ void show_error(int row) { editor_message(editor_text(row), caption(), DLG_OK | 
 int ask_save_changes()
 {
     char text[192];
-    std::snprintf(text, sizeof text, "%.*s%.*s' ?", int(layout().save_name_pos), editor_text(9),
-                  editor_title_length(), editor.level.title);
+    std::snprintf(text, sizeof text, "%.*s%.*s' ?", int(layout().save_name_pos), editor_text(9), editor_title_length(),
+                  editor.level.title);
     return editor_message(text, caption(), DLG_YESNOCANCEL | DLG_ICON_WARNING);
 }
 

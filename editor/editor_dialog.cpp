@@ -203,8 +203,8 @@ void editor_dialog()
     DlgControl controls[DIALOG_CONTROLS];
     for (int i = 0; i < DIALOG_CONTROLS; ++i) {
         const ControlRow &r = dialog_rows[i];
-        controls[i] = DlgControl{r.id, r.kind, r.x, r.y, r.w, r.h, r.style, r.limit,
-                                 r.caption >= 0 ? editor_text(r.caption) : ""};
+        controls[i] = DlgControl{
+            r.id, r.kind, r.x, r.y, r.w, r.h, r.style, r.limit, r.caption >= 0 ? editor_text(r.caption) : ""};
     }
     const DlgTemplate t = {"editor", editor_text(3), 283, 173, controls, DIALOG_CONTROLS};
     display_begin_dialog();

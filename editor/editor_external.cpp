@@ -2,13 +2,13 @@
 // read into the editor's level and played; when its game ends the player
 // chooses the next file.
 #include <cstdio>
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_win.h"
 #include "../play/play.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "editor.h"
 #include "editor_internal.h"

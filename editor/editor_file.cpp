@@ -50,10 +50,7 @@ bool editor_write_level_file(const char *path, const LevelRecord &level)
     return fs_close(f) && written;
 }
 
-void editor_file_dialog_reset()
-{
-    std::snprintf(editor.file_name, sizeof editor.file_name, "%s", editor_text(2));
-}
+void editor_file_dialog_reset() { std::snprintf(editor.file_name, sizeof editor.file_name, "%s", editor_text(2)); }
 
 bool editor_choose_file(char *path, bool save)
 {

@@ -1,9 +1,9 @@
 // The editor's mouse and keys: the regions of the screen a click reaches,
 // the shortcut keys, the arrows that step the mouse over the board and the
 // bar, and the arrows with Shift that step the chosen code.
-#include "../state/mode.h"
 #include "../input/input.h"
 #include "../platform/plat_keys.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "editor.h"
 #include "editor_internal.h"

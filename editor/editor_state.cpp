@@ -2,14 +2,13 @@
 // the board screen.
 #include <cstdio>
 #include <cstring>
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "editor.h"
 #include "editor_internal.h"
-
 
 namespace {
 
@@ -80,7 +79,4 @@ const LevelRecord &editor_level() { return editor.level; }
 const char *editor_title() { return editor.level.title; }
 const int32_t *editor_counts() { return editor.tile_counts; }
 
-int editor_title_length()
-{
-    return int(strnlen(editor.level.title, sizeof editor.level.title));
-}
+int editor_title_length() { return int(strnlen(editor.level.title, sizeof editor.level.title)); }

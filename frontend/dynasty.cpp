@@ -1,7 +1,6 @@
 // The dynasty title before the first level of each dynasty: a curtain rises
 // from the dynasty's panel of the picture, then the panel shows alone.
 #include <cstring>
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
@@ -10,6 +9,7 @@
 #include "../platform/plat_win.h"
 #include "../play/play.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
 #include "screens.h"

@@ -1,6 +1,5 @@
 // The help pages: eleven pages of text with pictures and example boards,
 // paged with the buttons under them, the arrow keys or a gamepad.
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
@@ -8,6 +7,7 @@
 #include "../input/input.h"
 #include "../platform/plat_keys.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
 #include "screens.h"

@@ -1,11 +1,11 @@
 // The start-up logo: drawn once into both buffers, then faded in, held and
 // faded out by changing the palette alone.
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "frontend.h"
 #include "screens.h"
 

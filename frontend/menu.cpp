@@ -1,6 +1,6 @@
 // The main menu: its pages, its start-up, entering it, changing pages and
 // its two window timers.
-#include "../state/mode.h"
+#include "menu.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
@@ -8,9 +8,9 @@
 #include "../platform/plat_win.h"
 #include "../play/play.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
-#include "menu.h"
 
 MenuState menu;
 
@@ -31,7 +31,7 @@ MenuPageDef menu_pages[PAGE_COUNT] = {
 namespace {
 
 const char *const page_names[PAGE_COUNT] = {
-    "PAGE_MAIN",     "PAGE_QUIT",       "PAGE_MORE",     "PAGE_PLAYERS",   "PAGE_SOURCE",
+    "PAGE_MAIN",       "PAGE_QUIT",       "PAGE_MORE",     "PAGE_PLAYERS",    "PAGE_SOURCE",
     "PAGE_DIFFICULTY", "PAGE_MATCH_KIND", "PAGE_CONTROLS", "PAGE_CODE_ENTRY",
 };
 
@@ -42,10 +42,10 @@ struct FixedWidth {
     bool plus_text;
 };
 const FixedWidth fixed_widths[] = {
-    {PAGE_QUIT, 3, 42, false},        {PAGE_QUIT, 4, 42, false},       {PAGE_MORE, 4, 42, false},
-    {PAGE_PLAYERS, 4, 42, false},     {PAGE_SOURCE, 4, 42, false},     {PAGE_MATCH_KIND, 4, 42, false},
-    {PAGE_CONTROLS, 4, 42, false},    {PAGE_CODE_ENTRY, 2, 190, false}, {PAGE_MATCH_KIND, 1, 41, true},
-    {PAGE_MATCH_KIND, 2, 68, true},   {PAGE_MATCH_KIND, 3, 95, true},
+    {PAGE_QUIT, 3, 42, false},      {PAGE_QUIT, 4, 42, false},        {PAGE_MORE, 4, 42, false},
+    {PAGE_PLAYERS, 4, 42, false},   {PAGE_SOURCE, 4, 42, false},      {PAGE_MATCH_KIND, 4, 42, false},
+    {PAGE_CONTROLS, 4, 42, false},  {PAGE_CODE_ENTRY, 2, 190, false}, {PAGE_MATCH_KIND, 1, 41, true},
+    {PAGE_MATCH_KIND, 2, 68, true}, {PAGE_MATCH_KIND, 3, 95, true},
 };
 
 constexpr uint32_t SPARKLE_MS = 100;

@@ -1,11 +1,11 @@
 // The menu's input: keys, the pointer, clicks and the gamepads move the
 // selection and activate rows, on every page alike.
-#include "../state/mode.h"
 #include "../editor/editor.h"
 #include "../input/input.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
 #include "menu.h"

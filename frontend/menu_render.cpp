@@ -76,7 +76,8 @@ bool menu_render()
     if (menu.page == PAGE_CODE_ENTRY && !draw_highlight_bar(MENU_ROW_X, MENU_ROW_TOP + 2 * MENU_ROW_STEP, 190))
         return false;
     if (menu.row >= 0 && menu.row < MENU_PAGE_ROWS &&
-        !draw_highlight_bar(MENU_ROW_X, MENU_ROW_TOP + MENU_ROW_STEP * menu.row, menu_pages[menu.page].widths[menu.row]))
+        !draw_highlight_bar(MENU_ROW_X, MENU_ROW_TOP + MENU_ROW_STEP * menu.row,
+                            menu_pages[menu.page].widths[menu.row]))
         return false;
     if (!draw_rows() || !draw_page_icons() || !figures_draw())
         return false;

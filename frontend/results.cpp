@@ -1,11 +1,11 @@
 // The results of a relay or battle game: the players ranked by score, held
 // for a few seconds so that a key still pressed from play cannot skip them.
-#include "../state/mode.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
 #include "../play/play.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "frontend.h"
 #include "screens.h"
 

@@ -1,7 +1,6 @@
 // The high-score table: its file, the viewing screen of the attract cycle
 // and the entry of a new name after a single-player main game.
 #include <cstring>
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
@@ -11,6 +10,7 @@
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
 #include "screens.h"

@@ -1,11 +1,11 @@
 // Drawing the high-score table and the results of a multiplayer game.
 #include <cstring>
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "screens.h"
 
@@ -35,7 +35,10 @@ bool draw_place(int i)
 
 // A player's small head from the panel sheet: 21 + p wide.
 int head_width(int p) { return 21 + (p & 3); }
-bool draw_head(int p, int x, int y) { return blit_keyed(x, y, head_width(p), 30, display.panel_sheet, 211 + 81 * (p & 3), 71); }
+bool draw_head(int p, int x, int y)
+{
+    return blit_keyed(x, y, head_width(p), 30, display.panel_sheet, 211 + 81 * (p & 3), 71);
+}
 
 bool draw_ranked(int r, int t)
 {
@@ -68,8 +71,8 @@ bool scores_render()
     if (entering && !draw_highlight_bar(170, 120 + 38 * scores_screen.edit_row, 352))
         return false;
     int w = small_text_width(title), x0 = (768 - w) / 2;
-    if (!draw_highlight_bar(x0, 50, w) || !draw_small_text(x0 + 16, 90, title) || !draw_trophy((w + 768) / 2 + 66, 83) ||
-        !draw_trophy(x0 - 78, 83))
+    if (!draw_highlight_bar(x0, 50, w) || !draw_small_text(x0 + 16, 90, title) ||
+        !draw_trophy((w + 768) / 2 + 66, 83) || !draw_trophy(x0 - 78, 83))
         return false;
     for (int i = 0; i < SCORE_PLACES; ++i)
         if (!draw_place(i))

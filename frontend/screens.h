@@ -9,8 +9,8 @@
 
 // --- high scores --------------------------------------------------------------------
 constexpr int SCORE_PLACES = 10;
-constexpr int SCORE_NAME_SIZE = 27;  // bytes per name, NUL included
-constexpr int SCORE_NAME_CHARS = 24; // at most this many typed characters
+constexpr int SCORE_NAME_SIZE = 27;   // bytes per name, NUL included
+constexpr int SCORE_NAME_CHARS = 24;  // at most this many typed characters
 constexpr int SCORE_NAME_WIDTH = 350; // no typing once ">name_" is this wide
 constexpr int32_t SCORE_SHOWN_MAX = 999999;
 constexpr uint32_t SCORES_FILE_SIZE = 310;
@@ -25,9 +25,9 @@ extern HighScoreTable high_scores;
 enum : int32_t { SCORES_VIEWING = 0, SCORES_ENTERING = 1 };
 
 struct ScoresScreen {
-    int32_t scores_state; // SCORES_VIEWING, SCORES_ENTERING (also once confirmed)
-    int32_t edit_row;     // place 0..9 of the new entry
-    int32_t name_cursor;  // index of "_" in the new name; -1 once confirmed
+    int32_t scores_state;  // SCORES_VIEWING, SCORES_ENTERING (also once confirmed)
+    int32_t edit_row;      // place 0..9 of the new entry
+    int32_t name_cursor;   // index of "_" in the new name; -1 once confirmed
     int32_t save_failures; // saves that failed this run (each was reported)
     int32_t results_count;
     int32_t ranked_score[4];
@@ -100,9 +100,9 @@ constexpr int32_t REVEAL_END = 200; // the curtain is gone once reveal passes th
 struct DynastyScreen {
     int32_t dynasty_index; // 0..7
     // Moved by the reveal ticker on the timer thread.
-    std::atomic<int32_t> reveal;    // 0..202
+    std::atomic<int32_t> reveal; // 0..202
     std::atomic<bool> reveal_done;
-    std::atomic<int32_t> ticker;    // 0: not running
+    std::atomic<int32_t> ticker; // 0: not running
 };
 extern DynastyScreen dynasty;
 

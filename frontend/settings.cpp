@@ -6,7 +6,6 @@
 #include "../text/catalogue.h"
 #include "frontend.h"
 
-
 namespace {
 
 constexpr uint32_t LANGUAGE_BITS = 0xFF, AUTO_SAVE_BIT = 0x200, GAMEPAD_BIT = 0x400;
@@ -31,7 +30,10 @@ int stored_code_level()
     return -1;
 }
 
-int32_t get_le32(const uint8_t *p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
+int32_t get_le32(const uint8_t *p)
+{
+    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
 
 void put_le32(uint8_t *p, int32_t v)
 {
@@ -98,7 +100,8 @@ void settings_store()
         reg_set_dword("Language", settings_language_value(old));
     }
     const LastSetup &s = last_setup;
-    const int32_t f[8] = {s.source, s.player_mode, s.players, s.level, s.controls[0], s.controls[1], s.controls[2], s.controls[3]};
+    const int32_t f[8] = {s.source,      s.player_mode, s.players,     s.level,
+                          s.controls[0], s.controls[1], s.controls[2], s.controls[3]};
     uint8_t game[32];
     for (int i = 0; i < 8; ++i)
         put_le32(game + 4 * i, f[i]);

@@ -47,14 +47,15 @@ const DlgControl controls[] = {
 };
 // clang-format on
 
-const DlgTemplate settings_template = {"settings", "Sandmere", 167, 222, controls, int32_t(sizeof controls / sizeof *controls)};
+const DlgTemplate settings_template = {"settings", "Sandmere", 167,
+                                       222,        controls,   int32_t(sizeof controls / sizeof *controls)};
 
 // Each control's text row of the dialog texts.
 const struct {
     int id, row;
 } texts[] = {
-    {ID_AUTO_SAVE_TEXT, 4}, {ID_PASSWORD_BOX, 3}, {ID_CODE_LINE, 1}, {ID_LANGUAGE_BOX, 2}, {ID_CANCEL, 0},
-    {ID_LOAD, 6},           {ID_SAVE, 5},         {ID_GAMEPAD_BOX, 11}, {ID_GAMEPAD, 12},  {ID_CALIBRATION, 13},
+    {ID_AUTO_SAVE_TEXT, 4}, {ID_PASSWORD_BOX, 3}, {ID_CODE_LINE, 1},    {ID_LANGUAGE_BOX, 2}, {ID_CANCEL, 0},
+    {ID_LOAD, 6},           {ID_SAVE, 5},         {ID_GAMEPAD_BOX, 11}, {ID_GAMEPAD, 12},     {ID_CALIBRATION, 13},
 };
 
 struct SettingsDialog {

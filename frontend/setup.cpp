@@ -5,7 +5,6 @@
 #include "frontend.h"
 #include "menu.h"
 
-
 namespace {
 
 LastSetup &s = last_setup;

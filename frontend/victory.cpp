@@ -1,6 +1,5 @@
 // The victory screen after the last level of the main game, and the black
 // closing screen shown for one tick before the window closes.
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
@@ -9,6 +8,7 @@
 #include "../platform/plat_win.h"
 #include "../play/play.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "frontend.h"
 #include "screens.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct DibInfo {
-    int width, height;  // height > 0: rows stored bottom-up
-    int bits;           // 1, 4 or 8
-    int colours;        // entries in the colour table
+    int width, height;    // height > 0: rows stored bottom-up
+    int bits;             // 1, 4 or 8
+    int colours;          // entries in the colour table
     const uint8_t *table; // blue, green, red, reserved per entry
 };
 

@@ -1,9 +1,9 @@
 // The display device: opening the screen, the five sheets, the palette in
 // use, flips, and the recovery of lost surfaces.
+#include "display.h"
 #include <chrono>
 #include <thread>
 #include "../input/input.h"
-#include "display.h"
 #include "sheets.h"
 
 Display display;
@@ -181,8 +181,8 @@ bool display_restore()
 {
     if (restoring || !display.primary)
         return false;
-    VidSurface *order[] = {display.primary, display.panel_sheet, display.scene_sheet, display.backdrop_sheet,
-                           display.pointer_sheet, display.big_font_sheet};
+    VidSurface *order[] = {display.primary,        display.panel_sheet,   display.scene_sheet,
+                           display.backdrop_sheet, display.pointer_sheet, display.big_font_sheet};
     for (VidSurface *s : order)
         if (s && vid_restore(s) != VID_OK)
             return false;

@@ -51,12 +51,12 @@ struct LinePiece {
     int sx, sy, w, h, dx, dy;
 };
 constexpr LinePiece line_pieces[6] = {
-    {108, 0, 8, 40, 12, 0},   // 201 vertical
-    {96, 16, 32, 8, 0, 16},   // 202 horizontal
-    {96, 16, 20, 24, 0, 16},  // 203 west-south
-    {96, 0, 20, 24, 0, 0},    // 204 west-north
+    {108, 0, 8, 40, 12, 0},    // 201 vertical
+    {96, 16, 32, 8, 0, 16},    // 202 horizontal
+    {96, 16, 20, 24, 0, 16},   // 203 west-south
+    {96, 0, 20, 24, 0, 0},     // 204 west-north
     {108, 16, 20, 24, 12, 16}, // 205 east-south
-    {108, 0, 20, 24, 12, 0},  // 206 east-north
+    {108, 0, 20, 24, 12, 0},   // 206 east-north
 };
 
 // The shadows that tiles to the left and above cast on a cell that holds

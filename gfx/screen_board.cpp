@@ -1,9 +1,9 @@
 // The board pass: tiles with their shadows, walls assembled from their
 // neighbours, flowers, line markers, frames, the vanishing curse and the
 // tiles of a flower slide drawn at their moving position.
-#include "../state/mode.h"
 #include "../state/editor_state.h"
 #include "../state/game.h"
+#include "../state/mode.h"
 #include "display.h"
 #include "screen_internal.h"
 #include "sheets.h"
@@ -18,9 +18,9 @@ enum : uint8_t { NO_L = 1, NO_U = 2, NO_D = 4 };
 
 struct BoardView {
     const TileCode *cells;
-    bool covered;           // every tile shows its face-down picture
-    bool editor;            // grid and highlight instead of play marks
-    CellPos hidden;         // a cell taken as empty (the slide's tail)
+    bool covered;   // every tile shows its face-down picture
+    bool editor;    // grid and highlight instead of play marks
+    CellPos hidden; // a cell taken as empty (the slide's tail)
     uint8_t no_shadow[BOARD_CELLS];
 };
 
@@ -53,7 +53,7 @@ struct ShapeRect {
     int dx, dy, w, h;
 };
 const ShapeRect shapes[] = {
-    {0, 0, 32, 40}, {0, 0, 32, 20}, {0, 20, 32, 20}, {0, 0, 16, 40}, {16, 0, 16, 40},
+    {0, 0, 32, 40}, {0, 0, 32, 20},  {0, 20, 32, 20}, {0, 0, 16, 40},   {16, 0, 16, 40},
     {0, 0, 16, 20}, {16, 0, 16, 20}, {0, 20, 16, 20}, {16, 20, 16, 20},
 };
 constexpr int UPPER = 443, LOWER = 463; // the two rows of the wall strip
@@ -106,8 +106,8 @@ struct MarkerPiece {
     int sx, sy, w, h, dx, dy;
 };
 const MarkerPiece marker_pieces[] = {
-    {TILE_LINE_VERTICAL, 108, 0, 8, 40, 12, 0},      {TILE_LINE_HORIZONTAL, 96, 16, 32, 8, 0, 16},
-    {TILE_CORNER_WEST_SOUTH, 96, 16, 20, 24, 0, 16}, {TILE_CORNER_WEST_NORTH, 96, 0, 20, 24, 0, 0},
+    {TILE_LINE_VERTICAL, 108, 0, 8, 40, 12, 0},        {TILE_LINE_HORIZONTAL, 96, 16, 32, 8, 0, 16},
+    {TILE_CORNER_WEST_SOUTH, 96, 16, 20, 24, 0, 16},   {TILE_CORNER_WEST_NORTH, 96, 0, 20, 24, 0, 0},
     {TILE_CORNER_EAST_SOUTH, 108, 16, 20, 24, 12, 16}, {TILE_CORNER_EAST_NORTH, 108, 0, 20, 24, 12, 0},
 };
 

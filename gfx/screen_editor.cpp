@@ -1,8 +1,8 @@
 // The level editor's board screen: the board with its grid, the chooser
 // strip of half-size tiles with the chosen one pressed, the tile counts,
 // the wall and flower tools, the page switch and the dialog icon.
-#include "../state/editor_state.h"
 #include "../input/input.h"
+#include "../state/editor_state.h"
 #include "display.h"
 #include "screen.h"
 #include "screen_internal.h"

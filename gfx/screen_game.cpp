@@ -1,8 +1,8 @@
 // The game screen in every play mode, and where the renderers are hooked
 // into the screen modes.
-#include "../state/mode.h"
 #include "../input/input.h"
 #include "../state/game.h"
+#include "../state/mode.h"
 #include "display.h"
 #include "screen.h"
 #include "screen_internal.h"

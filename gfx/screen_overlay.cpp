@@ -1,9 +1,9 @@
 // The texts laid over the board in each play mode: banners, questions, the
 // level banner, the player hand-over and the bonus count.
 #include <cstring>
-#include "../state/mode.h"
 #include "../levels/level_codes.h"
 #include "../state/game.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "display.h"
 #include "screen.h"

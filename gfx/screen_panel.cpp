@@ -33,9 +33,15 @@ bool icon_row(const Icon &i, int count, int x, int step, int y)
 bool player_label(int p, int x, int y) { return blit_keyed(x, y, 81, 30, panel(), 211 + 81 * p, 71); }
 
 // Three digits show at most 999 seconds; a longer time is shown capped.
-bool clock(int ones_x) { return screen_draw_large_number(clamp(game.time_left, 0, 999), 3, ones_x, 529, time_is_short()); }
+bool clock(int ones_x)
+{
+    return screen_draw_large_number(clamp(game.time_left, 0, 999), 3, ones_x, 529, time_is_short());
+}
 
-bool score(int p, int ones_x) { return screen_draw_large_number(clamp(game.players[p].score, 0, 999999), 6, ones_x, 529, false); }
+bool score(int p, int ones_x)
+{
+    return screen_draw_large_number(clamp(game.players[p].score, 0, 999999), 6, ones_x, 529, false);
+}
 
 bool lives(int v, int x) { return screen_draw_large_number(clamp(v, 0, 9), 1, x, 529, false); }
 
@@ -59,10 +65,11 @@ bool single_panel()
 // the first label, and more would run over it and off the screen.
 bool battle_panel()
 {
-    return icon(hourglass, 20, 527) && clock(78) && icon_row(curse, clamp(game.players[0].curses, 0, 6), 106, 33, 523) &&
-           player_label(0, 317, 525) && score(0, 493) && pairs(game.pointers[0].pairs_matched, 389, 541) &&
-           player_label(1, 520, 525) && score(1, 705) && pairs(game.pointers[1].pairs_matched, 601, 541) &&
-           icon(pharaoh, 732, 525) && lives(game.players[0].lives, 760);
+    return icon(hourglass, 20, 527) && clock(78) &&
+           icon_row(curse, clamp(game.players[0].curses, 0, 6), 106, 33, 523) && player_label(0, 317, 525) &&
+           score(0, 493) && pairs(game.pointers[0].pairs_matched, 389, 541) && player_label(1, 520, 525) &&
+           score(1, 705) && pairs(game.pointers[1].pairs_matched, 601, 541) && icon(pharaoh, 732, 525) &&
+           lives(game.players[0].lives, 760);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Filling the sprite sheets from the pictures under the current palette,
 // and their colour keys.
+#include "sheets.h"
 #include "../state/mode.h"
 #include "dib.h"
 #include "display.h"
-#include "sheets.h"
 
 int32_t backdrop_index = 0;
 
@@ -22,8 +22,8 @@ struct ScenePicture {
     KeyKind key;
 };
 const ScenePicture scene_pictures[] = {
-    {MODE_MAIN_MENU, 103, KEY_NONE},   {MODE_EDITOR, 107, KEY_BLACK},  {MODE_CLOSING, 0, KEY_NONE},
-    {MODE_HIGH_SCORES, 0, KEY_NONE},   {MODE_RESULTS, 0, KEY_NONE},    {MODE_INTRO_LOGO, 240, KEY_NONE},
+    {MODE_MAIN_MENU, 103, KEY_NONE},     {MODE_EDITOR, 107, KEY_BLACK},  {MODE_CLOSING, 0, KEY_NONE},
+    {MODE_HIGH_SCORES, 0, KEY_NONE},     {MODE_RESULTS, 0, KEY_NONE},    {MODE_INTRO_LOGO, 240, KEY_NONE},
     {MODE_DYNASTY_TITLE, 149, KEY_NONE}, {MODE_VICTORY, 155, KEY_BLACK},
 };
 const ScenePicture scene_default = {-1, 107, KEY_BLACK};

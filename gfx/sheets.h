@@ -5,7 +5,7 @@
 #include "../platform/plat_vid.h"
 
 extern const VidColour static_colours[20]; // indices 0..9 and 246..255
-extern const int backdrop_resources[10];    // backdrop_index -> resource
+extern const int backdrop_resources[10];   // backdrop_index -> resource
 extern int32_t backdrop_index;
 
 extern VidPalette *intro_palette;

@@ -39,13 +39,20 @@ int tiny_glyph(char c)
     if (c >= 'A' && c <= 'Z')
         return c - 'A';
     switch (c) {
-    case '(': return 26;
-    case ')': return 27;
-    case '-': return 28;
-    case ':': return 29;
-    case '1': return 30;
-    case '2': return 31;
-    default: return 0;
+    case '(':
+        return 26;
+    case ')':
+        return 27;
+    case '-':
+        return 28;
+    case ':':
+        return 29;
+    case '1':
+        return 30;
+    case '2':
+        return 31;
+    default:
+        return 0;
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 // (x, y + board_dy); B and C add a piece of line to their board.
 struct InlineSymbol {
     char letter;
-    int width; // advance in the line
+    int width;                   // advance in the line
     VidSurface *Display::*sheet; // nullptr: no picture
     int sx, sy, w, h, dx, dy;
     bool opaque;
@@ -29,15 +29,15 @@ const InlineSymbol symbols[] = {
     {'B', 288, pointer, 96, 16, 6, 8, 220, 46, false, 1, -10, 0}, // birds and heads
     {'C', 544, pointer, 108, 0, 8, 6, 140, 26, false, 0, -10, 0}, // pairs and lines
     {'D', 29, scene, 193, 0, 29, 29, 0, -3, true, -1, 0, 0},      // flower 93
-    {'E', 32, nullptr, 0, 0, 0, 0, 0, 0, false, 3, -8, 78},        // one head tile
+    {'E', 32, nullptr, 0, 0, 0, 0, 0, 0, false, 3, -8, 78},       // one head tile
     {'H', 20, panel, 248, 104, 20, 26, 0, -1, false, -1, 0, 0},   // hourglass
     {'I', 31, panel, 543, 71, 31, 34, 0, -5, false, -1, 0, 0},    // curse
     {'K', 37, panel, 574, 78, 37, 28, 0, -2, false, -1, 0, 0},    // letter keys
     {'L', 29, scene, 225, 0, 29, 29, 0, -3, true, -1, 0, 0},      // flower 94
     {'O', 32, panel, 651, 46, 32, 33, 0, -5, false, -1, 0, 0},    // owl
-    {'P', 32, nullptr, 0, 0, 0, 0, 0, 0, false, 3, -8, 77},        // one head tile
+    {'P', 32, nullptr, 0, 0, 0, 0, 0, 0, false, 3, -8, 77},       // one head tile
     {'R', 29, scene, 161, 0, 29, 29, 0, -3, true, -1, 0, 0},      // flower 92
-    {'S', 352, nullptr, 0, 0, 0, 0, 0, 0, false, 2, 0, 0},         // snake pairs
+    {'S', 352, nullptr, 0, 0, 0, 0, 0, 0, false, 2, 0, 0},        // snake pairs
     {'U', 29, scene, 129, 0, 29, 29, 0, -3, true, -1, 0, 0},      // flower 91
     {'W', 24, scene, 5, 451, 24, 26, 0, -1, true, -1, 0, 0},      // wall block
     // The deadlock example and its solution take no room: the text after

@@ -1,10 +1,10 @@
 // Gamepads in play: a stick past its limits steps the pointers it steers,
 // once at once, again after 300 ms and then every 100 ms while it is held;
 // the buttons select, arm a curse or call the owl.
-#include "../state/mode.h"
-#include "../state/settings.h"
 #include "../platform/plat_joy.h"
 #include "../platform/plat_win.h"
+#include "../state/mode.h"
+#include "../state/settings.h"
 #include "input.h"
 #include "input_internal.h"
 

@@ -1,7 +1,7 @@
 // The two keyboard sets in play: arrows with Enter, Space and Insert, and
 // the letters A, D, W, S with G and Tab; then the game's own keys.
-#include "../state/mode.h"
 #include "../platform/plat_keys.h"
+#include "../state/mode.h"
 #include "input.h"
 #include "input_internal.h"
 

@@ -1,10 +1,10 @@
 // Level records: reading them from bytes, the lists of built-in records,
 // the two loaders of the play record, and the campaign's dynasties.
+#include "level.h"
 #include <cstring>
+#include "../board/board.h"
 #include "../platform/plat_res.h"
 #include "../state/game.h"
-#include "../board/board.h"
-#include "level.h"
 #include "random.h"
 
 const int campaign_level_ids[CAMPAIGN_LEVELS] = {

@@ -2,9 +2,9 @@
 // keeps each code in its stored form: the six letters in reverse order, each
 // one character code lower; the shown form reverses them back and raises
 // each letter by one.
+#include "level_codes.h"
 #include "../state/settings.h"
 #include "level.h"
-#include "level_codes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The program's one random generator, the choice of solitaire templates and
 // the relabelling of tile pictures.
+#include "random.h"
 #include "../platform/plat_fs.h"
 #include "level.h"
-#include "random.h"
 
 namespace {
 uint32_t random_state = 0;

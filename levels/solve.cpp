@@ -1,5 +1,6 @@
 // Playing levels by the rules of play: the same connection finder, the
 // same pair order and the same flower pulls as the game.
+#include "solve.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <unordered_set>
 #include "../board/analysis.h"
 #include "../board/flower.h"
-#include "solve.h"
 
 namespace {
 
@@ -210,7 +210,8 @@ bool solve_replay(const Board *start, const std::vector<SolveMove> &moves, int c
             ok = solve_remove_pair(&b, m.a, m.b);
         }
         if (!ok) {
-            std::snprintf(text, sizeof text, "move %zu (%d %d %d %d) cannot be made", i + 1, m.a.x, m.a.y, m.b.x, m.b.y);
+            std::snprintf(text, sizeof text, "move %zu (%d %d %d %d) cannot be made", i + 1, m.a.x, m.a.y, m.b.x,
+                          m.b.y);
             *error = text;
             return false;
         }

@@ -32,7 +32,8 @@ AudBuffer *aud_buffer_create(const AudFormat *format, uint32_t bytes);
 // A second buffer sharing the first one's samples; nullptr on failure.
 AudBuffer *aud_buffer_duplicate(AudBuffer *b);
 // Locks [offset, offset + bytes): the region may come in two parts.
-bool aud_buffer_lock(AudBuffer *b, uint32_t offset, uint32_t bytes, void **part1, uint32_t *bytes1, void **part2, uint32_t *bytes2);
+bool aud_buffer_lock(AudBuffer *b, uint32_t offset, uint32_t bytes, void **part1, uint32_t *bytes1, void **part2,
+                     uint32_t *bytes2);
 bool aud_buffer_unlock(AudBuffer *b);
 bool aud_buffer_play(AudBuffer *b, bool looping);
 bool aud_buffer_stop(AudBuffer *b);

@@ -18,9 +18,9 @@ enum : uint32_t {
     DLG_OKCANCEL = 0x01,
     DLG_YESNOCANCEL = 0x03,
     DLG_YESNO = 0x04,
-    DLG_ICON_ERROR = 0x10,    // the stop sign
+    DLG_ICON_ERROR = 0x10, // the stop sign
     DLG_ICON_QUESTION = 0x20,
-    DLG_ICON_WARNING = 0x30,  // the exclamation mark
+    DLG_ICON_WARNING = 0x30, // the exclamation mark
 };
 
 // Button ids: message-box answers, and the ids of the OK and Cancel buttons
@@ -43,16 +43,16 @@ void dlg_set_language(int language);
 
 // --- dialog templates ---------------------------------------------------------------
 enum DlgKind : uint8_t {
-    DLG_BUTTON,     // push button: a press sends DLG_EV_COMMAND
-    DLG_DEFBUTTON,  // the default push button: Enter presses it
-    DLG_RADIO,      // auto radio button; DLG_S_GROUP starts a new group
-    DLG_CHECK,      // auto check box
-    DLG_GROUPBOX,   // frame with a caption
-    DLG_LABEL,      // static text, may span lines ("\r\n" or "\n")
-    DLG_EDIT,       // single-line edit field, at most `limit` characters
-    DLG_NUMBER,     // edit field taking digits only, at most `limit`
-    DLG_SPIN,       // up-down arrows attached to the control before it
-    DLG_TEXTVIEW,   // read-only multi-line text with a vertical scroll bar
+    DLG_BUTTON,    // push button: a press sends DLG_EV_COMMAND
+    DLG_DEFBUTTON, // the default push button: Enter presses it
+    DLG_RADIO,     // auto radio button; DLG_S_GROUP starts a new group
+    DLG_CHECK,     // auto check box
+    DLG_GROUPBOX,  // frame with a caption
+    DLG_LABEL,     // static text, may span lines ("\r\n" or "\n")
+    DLG_EDIT,      // single-line edit field, at most `limit` characters
+    DLG_NUMBER,    // edit field taking digits only, at most `limit`
+    DLG_SPIN,      // up-down arrows attached to the control before it
+    DLG_TEXTVIEW,  // read-only multi-line text with a vertical scroll bar
 };
 
 enum : uint32_t {
@@ -65,16 +65,16 @@ enum : uint32_t {
 struct DlgControl {
     int32_t id;
     DlgKind kind;
-    int16_t x, y, w, h;   // dialog units, from the dialog's client area
-    uint32_t style;       // DLG_S_*
-    int32_t limit;        // edit fields: character limit (0: none)
-    const char *text;     // initial caption; "&" marks the mnemonic
+    int16_t x, y, w, h; // dialog units, from the dialog's client area
+    uint32_t style;     // DLG_S_*
+    int32_t limit;      // edit fields: character limit (0: none)
+    const char *text;   // initial caption; "&" marks the mnemonic
 };
 
 struct DlgTemplate {
-    const char *name;     // for scripts, dumps and error messages ("settings")
-    const char *caption;  // title bar text
-    int16_t w, h;         // client size in dialog units
+    const char *name;    // for scripts, dumps and error messages ("settings")
+    const char *caption; // title bar text
+    int16_t w, h;        // client size in dialog units
     const DlgControl *controls;
     int32_t count;
 };

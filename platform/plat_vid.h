@@ -34,15 +34,18 @@ enum VidResult : int32_t {
 };
 
 // Colours for device-context operations: an RGB colour, or a palette index.
-constexpr uint32_t vid_rgb(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; }
+constexpr uint32_t vid_rgb(uint8_t r, uint8_t g, uint8_t b)
+{
+    return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16;
+}
 constexpr uint32_t vid_palette_index(uint8_t i) { return 0x01000000u | i; }
 
 // --- the device, in the order it is opened ---------------------------------
 bool vid_device_create();
-bool vid_set_cooperative();           // exclusive, full screen
+bool vid_set_cooperative(); // exclusive, full screen
 bool vid_set_mode(int width, int height, int bits);
-bool vid_query_second();              // the interface surfaces are made with
-VidSurface *vid_create_primary();     // primary with one back buffer
+bool vid_query_second();          // the interface surfaces are made with
+VidSurface *vid_create_primary(); // primary with one back buffer
 VidSurface *vid_get_back(VidSurface *primary);
 VidSurface *vid_create_surface(int width, int height);
 // Releasing the primary releases its back buffer too.
@@ -84,7 +87,8 @@ uint32_t vid_dc_get_pixel(VidSurface *s, int x, int y); // as vid_rgb
 // (x, y).  False when the bitmap is malformed or a rectangle is outside.
 bool vid_dc_draw_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *dib, uint32_t dib_size, int sx, int sy);
 // The same with scaling by pixel deletion (colour-on-colour stretching).
-bool vid_dc_stretch_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *dib, uint32_t dib_size, int sx, int sy, int sw, int sh);
+bool vid_dc_stretch_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *dib, uint32_t dib_size, int sx,
+                        int sy, int sw, int sh);
 
 // The layout of a packed bitmap as the copies above read it: false unless
 // it is a whole uncompressed 1, 4 or 8-bit bitmap (header, colour table and

@@ -1,14 +1,13 @@
 // The game state: the start operations of every kind of game, the players,
 // and what is set again at each level start.
 #include <new>
-#include "../state/mode.h"
 #include "../input/input.h"
 #include "../levels/random.h"
 #include "../platform/plat_fs.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
+#include "../state/mode.h"
 #include "play_internal.h"
-
 
 namespace {
 

@@ -14,7 +14,8 @@ void game_start_campaign(int32_t player_mode, int32_t player_count, int32_t star
 void game_start_editor_test(const LevelRecord *level);
 void game_start_solitaire(int32_t player_mode, int32_t player_count, int32_t grade, const ControlSet controls[4]);
 // A level file read into `level` (the editor's record) is played.
-void game_start_external(int32_t player_mode, int32_t player_count, const ControlSet controls[4], const LevelRecord *level);
+void game_start_external(int32_t player_mode, int32_t player_count, const ControlSet controls[4],
+                         const LevelRecord *level);
 void game_start_attract();
 void game_begin(int32_t start_index);
 void players_reset();

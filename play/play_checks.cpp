@@ -1,10 +1,10 @@
 // What follows every removal: the cleared board, the flowers' pull, the
 // relay turn and the deadlock test, and the deadlock notice itself.
-#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../board/flower.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 namespace {

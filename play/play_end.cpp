@@ -1,7 +1,6 @@
 // The end of a game: game over with its hold and hint, the way out to the
 // editor, the level-file chooser or the menu, the end after the victory
 // screen, and the attract display of the idle menu.
-#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
@@ -10,6 +9,7 @@
 #include "../platform/plat_fs.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 namespace {

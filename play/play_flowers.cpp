@@ -12,8 +12,8 @@ namespace {
 
 FlowerPull current_pull()
 {
-    return {game.pull_tail, game.pull_head, game.pull_gap, game.pull_line, game.pull_step_x.load(),
-            game.pull_step_y.load()};
+    return {game.pull_tail, game.pull_head,          game.pull_gap,
+            game.pull_line, game.pull_step_x.load(), game.pull_step_y.load()};
 }
 
 void store_pull(const FlowerPull &p)

@@ -1,7 +1,7 @@
 // The handler slots of the play modes: which timer does what in which mode,
 // and what the continue input, the keys and the clicks of each mode do.
-#include "../state/mode.h"
 #include "../board/flower.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 namespace {
@@ -59,8 +59,8 @@ const ContinueAction continue_actions[] = {
 
 // The modes whose timers this module handles.
 const int32_t timed_modes[] = {
-    MODE_PLAY,        MODE_LEVEL_COMPLETE, MODE_DEADLOCKED,   MODE_TIME_OUT, MODE_LEVEL_INTRO,
-    MODE_GAME_OVER,   MODE_CURSE_NOTICE,   MODE_NEXT_PLAYER,  MODE_ATTRACT,
+    MODE_PLAY,      MODE_LEVEL_COMPLETE, MODE_DEADLOCKED,  MODE_TIME_OUT, MODE_LEVEL_INTRO,
+    MODE_GAME_OVER, MODE_CURSE_NOTICE,   MODE_NEXT_PLAYER, MODE_ATTRACT,
 };
 
 const int32_t question_modes[] = {MODE_CONFIRM_END, MODE_CONFIRM_RESTART};

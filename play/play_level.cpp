@@ -1,11 +1,11 @@
 // The course of a level: loading it, its banner, the start of play, the
 // clock and the time-out, and the restart after a lost life.
-#include "../state/mode.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../levels/level.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The two powers: the curse, which removes any single tile, and the owl,
 // which finds a pair for the player; and the deadlock test, which asks the
 // owl's search whether any pair is left.
-#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The pause and the two yes/no questions: restart the level, end the game.
-#include "../state/mode.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "play_internal.h"
 
@@ -56,10 +56,7 @@ void question_setup()
 }
 
 // The selection keys of both key sets select with pointer 0 on a question.
-bool is_select_key(int vk)
-{
-    return vk == VK_TAB || vk == VK_RETURN || vk == VK_SPACE || vk == VK_INSERT || vk == 'G';
-}
+bool is_select_key(int vk) { return vk == VK_TAB || vk == VK_RETURN || vk == VK_SPACE || vk == VK_INSERT || vk == 'G'; }
 
 Answer answer_at_pointer()
 {

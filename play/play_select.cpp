@@ -2,11 +2,11 @@
 // button under it; two matching tiles that can be joined make a pair, whose
 // line shows for 800 ms before the pair is taken off the board.
 #include <iterator>
-#include "../state/mode.h"
 #include "../board/flower.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The end of a cleared level: the bonus count line by line, and what a
 // click does once it is done.
 #include <iterator>
-#include "../state/mode.h"
-#include "../levels/level_codes.h"
 #include "../input/input.h"
+#include "../levels/level_codes.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 namespace {
@@ -113,8 +113,8 @@ uint32_t count_done()
 }
 
 const TallyRow team_rows[] = {
-    {time_many, time_two},     {time_some, time_one},   {owls_left, owl_bonus},   {curses_left, curse_bonus},
-    {level_bonus_due, level_bonus}, {life_due, extra_life}, {code_due, show_code}, {always, count_done},
+    {time_many, time_two},          {time_some, time_one},  {owls_left, owl_bonus}, {curses_left, curse_bonus},
+    {level_bonus_due, level_bonus}, {life_due, extra_life}, {code_due, show_code},  {always, count_done},
 };
 
 // --- relay games: each player still in it in turn, owls, curses and a life ---------

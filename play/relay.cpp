@@ -1,10 +1,10 @@
 // Relay games: two to four players take turns on one board.  A turn ends
 // with one removal, one curse or the turn's own time running out.
-#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
 #include "../platform/plat_win.h"
 #include "../sound/sound.h"
+#include "../state/mode.h"
 #include "play_internal.h"
 
 void relay_hand_over_begin()

@@ -25,10 +25,7 @@ int32_t short_time_limit()
     return t < 20 ? t : 20;
 }
 
-bool time_is_short()
-{
-    return screen_mode == MODE_PLAY && game.time_left > 0 && game.time_left <= short_time_limit();
-}
+bool time_is_short() { return screen_mode == MODE_PLAY && game.time_left > 0 && game.time_left <= short_time_limit(); }
 
 int team_curses()
 {

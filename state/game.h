@@ -120,8 +120,8 @@ struct GameState {
 extern GameState game;
 
 // Derived values the renderer, input and the harness read.
-bool first_level_hint();  // level 1 and nothing removed yet
-bool captions_visible();  // playing or paused, and captions on or F1 held
+bool first_level_hint(); // level 1 and nothing removed yet
+bool captions_visible(); // playing or paused, and captions on or F1 held
 // The clock shows red and ticks: MODE_PLAY and the time is short.
 bool time_is_short();
 // The warning threshold of the clock, from the record's own times.

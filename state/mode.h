@@ -68,27 +68,27 @@ extern int32_t screen_mode; // ScreenMode
 // app/app_route.cpp decides which slot a message reaches.  An empty slot that a
 // message is routed to means default processing.
 struct ModeSlots {
-    bool (*timer)(uint32_t id);               // T: true when it owned the id
-    void (*key)(int vk);                      // K
-    void (*cont)();                           // G: the mode's continue action
-    void (*click)();                          // Y
-    void (*move)();                           // M
-    void (*axis)(int pad, uint32_t position); // menu or help axis handler
-    void (*button)(int pad, uint32_t buttons);// help button handler
-    void (*rclick)();                         // right click (editor)
-    bool (*render)();                         // the mode's renderer
+    bool (*timer)(uint32_t id);                // T: true when it owned the id
+    void (*key)(int vk);                       // K
+    void (*cont)();                            // G: the mode's continue action
+    void (*click)();                           // Y
+    void (*move)();                            // M
+    void (*axis)(int pad, uint32_t position);  // menu or help axis handler
+    void (*button)(int pad, uint32_t buttons); // help button handler
+    void (*rclick)();                          // right click (editor)
+    bool (*render)();                          // the mode's renderer
 };
 extern ModeSlots mode_slots[MODE_COUNT];
 
 // The play input handlers shared by the play modes.
 struct InputSlots {
-    void (*pointer_moved)();                          // F
-    void (*play_click)();                             // S
-    void (*play_key)(int vk);                         // PK
-    bool (*common_key)(int vk);                       // CK: true when used
-    void (*gamepad_move)(uint32_t position, int pad); // A
-    void (*gamepad_button)(uint32_t buttons, int pad);// B
-    bool (*gamepad_repeat)(uint32_t timer);           // R: true when owned
+    void (*pointer_moved)();                           // F
+    void (*play_click)();                              // S
+    void (*play_key)(int vk);                          // PK
+    bool (*common_key)(int vk);                        // CK: true when used
+    void (*gamepad_move)(uint32_t position, int pad);  // A
+    void (*gamepad_button)(uint32_t buttons, int pad); // B
+    bool (*gamepad_repeat)(uint32_t timer);            // R: true when owned
 };
 extern InputSlots mode_input_slots;
 

@@ -13,7 +13,7 @@ struct LevelRecord {
     int32_t time_relay;
     int32_t time_battle;
     int32_t curses;
-    uint8_t shuffle;             // nonzero: relabel the tiles on every load
+    uint8_t shuffle; // nonzero: relabel the tiles on every load
     uint8_t reserved[3];
 };
 static_assert(sizeof(LevelRecord) == 1200, "level record layout");

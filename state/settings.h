@@ -6,7 +6,7 @@
 
 // The choices of the settings dialog, stored as "Language".
 struct Settings {
-    int32_t language;     // Language; changed only by settings_apply_language
+    int32_t language; // Language; changed only by settings_apply_language
     bool auto_save_code;
     bool gamepad_enabled; // gamepad messages are handled
     bool settings_changed;

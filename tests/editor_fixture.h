@@ -1,10 +1,10 @@
 // Fixtures of the editor tests: the editor entered as from the menu, and
 // the mouse and keys driven through the real routing.
 #pragma once
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "gfx_fixture.h"
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "support.h"
 

@@ -1,8 +1,8 @@
 // A display opened on the headless backend with the synthetic pictures,
 // and pixel readers for the back buffer and the sheets.
 #pragma once
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include "../platform/plat_vid.h"
 #include "gfx_pictures.h"
 

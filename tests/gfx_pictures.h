@@ -24,8 +24,8 @@ enum : int {
 inline const std::vector<DibRgb> &atlas_colours()
 {
     static const std::vector<DibRgb> c = {
-        {0, 0, 0},       {200, 40, 10},   {200, 60, 10},  {200, 80, 10},   {200, 100, 10},  {200, 120, 10},
-        {200, 140, 10},  {200, 160, 10},  {200, 180, 10}, {250, 250, 10},  {230, 220, 190}, {60, 50, 40},
+        {0, 0, 0},       {200, 40, 10},   {200, 60, 10},  {200, 80, 10},  {200, 100, 10},  {200, 120, 10},
+        {200, 140, 10},  {200, 160, 10},  {200, 180, 10}, {250, 250, 10}, {230, 220, 190}, {60, 50, 40},
         {210, 200, 170}, {255, 245, 225}, {120, 70, 30},  {20, 160, 60},
     };
     return c;
@@ -78,7 +78,10 @@ inline const std::vector<DibRgb> &panel_colours()
     };
     return c;
 }
-inline bool in_rect(int x, int y, int rx, int ry, int w, int h) { return x >= rx && x < rx + w && y >= ry && y < ry + h; }
+inline bool in_rect(int x, int y, int rx, int ry, int w, int h)
+{
+    return x >= rx && x < rx + w && y >= ry && y < ry + h;
+}
 
 inline int panel_pixel(int x, int y)
 {
@@ -124,12 +127,15 @@ enum : int {
 inline const std::vector<DibRgb> &pointer_colours()
 {
     static const std::vector<DibRgb> c = {
-        {128, 128, 128}, {255, 40, 40}, {40, 230, 40}, {40, 40, 255}, {255, 200, 0},
+        {128, 128, 128}, {255, 40, 40}, {40, 230, 40}, {40, 40, 255},   {255, 200, 0},
         {255, 140, 0},   {200, 0, 200}, {90, 90, 60},  {108, 108, 221}, {29, 29, 114},
     };
     return c;
 }
-inline bool frame_edge(int x, int y, int fx) { return in_rect(x, y, fx, 0, 31, 39) && !in_rect(x, y, fx + 2, 2, 27, 35); }
+inline bool frame_edge(int x, int y, int fx)
+{
+    return in_rect(x, y, fx, 0, 31, 39) && !in_rect(x, y, fx + 2, 2, 27, 35);
+}
 
 inline int pointer_pixel(int x, int y)
 {
@@ -180,7 +186,10 @@ inline std::vector<uint8_t> texture(int i)
     return dib_build(128, 128, 8, c, texture_pixel);
 }
 
-inline void put(int number, const std::vector<uint8_t> &d) { hl_set_resource("BITMAP", number, d.data(), uint32_t(d.size())); }
+inline void put(int number, const std::vector<uint8_t> &d)
+{
+    hl_set_resource("BITMAP", number, d.data(), uint32_t(d.size()));
+}
 
 inline const int *texture_numbers()
 {

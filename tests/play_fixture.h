@@ -1,8 +1,8 @@
 // Fixtures of the play tests: small levels, games started on them, pointer
 // selects, and probes for the parts of other modules a test relies on.
 #pragma once
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <iterator>
 #include "../app/app.h"
@@ -42,7 +42,8 @@ inline LevelRecord play_level(std::initializer_list<PlayCell> cells, int32_t sin
 // (2,5)-(4,5) code 6, (2,8)-(4,8) code 7.
 inline LevelRecord three_pairs(int32_t single = 100, int32_t relay = 10, int32_t battle = 80, int32_t curses = 2)
 {
-    return play_level({{2, 2, 5}, {4, 2, 5}, {2, 5, 6}, {4, 5, 6}, {2, 8, 7}, {4, 8, 7}}, single, relay, battle, curses);
+    return play_level({{2, 2, 5}, {4, 2, 5}, {2, 5, 6}, {4, 5, 6}, {2, 8, 7}, {4, 8, 7}}, single, relay, battle,
+                      curses);
 }
 
 // One pair, (2,2)-(4,2).

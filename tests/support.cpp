@@ -1,17 +1,17 @@
 #include "support.h"
 #include <cstring>
 #include "../app/app.h"
-#include "../state/editor_state.h"
 #include "../frontend/frontend.h"
 #include "../frontend/menu.h"
 #include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
-#include "../sound/sound.h"
-#include "../text/catalogue.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_win.h"
 #include "../play/play.h"
+#include "../sound/sound.h"
+#include "../state/editor_state.h"
+#include "../text/catalogue.h"
 
 void test_release_program()
 {

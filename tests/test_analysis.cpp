@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
-#include "../state/mode.h"
 #include "../board/analysis.h"
 #include "../input/input.h"
 #include "../play/play.h"
+#include "../state/mode.h"
 #include "board_fixture.h"
 #include "support.h"
 
@@ -44,10 +44,7 @@ protected:
 
 // Three pairs, found in this order: the 4s (a in column 2), the 6s (a in
 // column 3, b in the row below), the 5s (a in column 9).
-Board three_pairs()
-{
-    return board_with({{9, 2, 5}, {12, 2, 5}, {2, 6, 4}, {2, 7, 4}, {3, 4, 6}, {3, 5, 6}});
-}
+Board three_pairs() { return board_with({{9, 2, 5}, {12, 2, 5}, {2, 6, 4}, {2, 7, 4}, {3, 4, 6}, {3, 5, 6}}); }
 
 } // namespace
 

@@ -1,10 +1,10 @@
 // The message catalogue: placeholders, the layout measured per language,
 // language switching and the form and room of every translated text.
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,9 +50,9 @@ char *caption_in(int row, int32_t l)
 }
 
 const Table tables[] = {
-    {"DialogText", DIALOG_ROWS, dialog_in},     {"MenuText", MENU_ROWS, menu_text_in},
+    {"DialogText", DIALOG_ROWS, dialog_in},      {"MenuText", MENU_ROWS, menu_text_in},
     {"ScreenText", SCREEN_ROWS, screen_text_in}, {"EditorText", EDITOR_ROWS, editor_text_in},
-    {"CaptionText", CAPTION_ROWS, caption_in},  {"HelpPage", HELP_ROWS, help_page_in},
+    {"CaptionText", CAPTION_ROWS, caption_in},   {"HelpPage", HELP_ROWS, help_page_in},
 };
 
 // The runs of * and of $ in order, as "*3 $2": what screens write into.
@@ -93,15 +93,15 @@ TEST(CataloguePlaceholders, PlaceholderIndex)
         const char *text;
         int32_t index;
     } cases[] = {
-        {"LEVEL", 0},            // neither * nor $
+        {"LEVEL", 0}, // neither * nor $
         {"", 0},
         {"LEVEL **", 6},
         {"RELAY $", 6},
         {"OR PRESS $$$$ BUTTON", 9},
         {"$$$$NEW GAME", 0},
-        {"A $ B *", 2},          // the first of either
-        {star48.c_str(), 48},    // the last place looked at
-        {star49.c_str(), 0},     // too far: counts as none
+        {"A $ B *", 2},       // the first of either
+        {star48.c_str(), 48}, // the last place looked at
+        {star49.c_str(), 0},  // too far: counts as none
     };
     for (const auto &c : cases)
         EXPECT_EQ(placeholder_index(c.text), c.index) << c.text;
@@ -118,7 +118,7 @@ TEST(CataloguePlaceholders, LoneAndDoubleStars)
         {"PASSWORD: ******", 0, 10},
         {"*AB", 0, 0}, // a lone star counts from index 1 on
         {"A*", 1, 0},
-        {"**", 0, 0},  // the pair would run past the end
+        {"**", 0, 0}, // the pair would run past the end
         {"A**", 0, 1},
         {" ", 0, 0},
         {"", 0, 0},
@@ -200,8 +200,8 @@ TEST_F(Catalogue, LayoutPointsAtThePlaceholders)
             int32_t pos;
             int run;
         } fields[] = {
-            {menu_text(16), c.below_number_pos, 2},  {menu_text(18), c.play_number_pos, 2},
-            {dialog_text(1), c.code_pos, 6},         {editor_text(9), c.save_name_pos, 21},
+            {menu_text(16), c.below_number_pos, 2},    {menu_text(18), c.play_number_pos, 2},
+            {dialog_text(1), c.code_pos, 6},           {editor_text(9), c.save_name_pos, 21},
             {screen_text(11), c.player_number_pos, 1}, {screen_text(13), c.level_number_pos, 2},
             {screen_text(28), c.dynasty_pos, 3},
         };
@@ -294,7 +294,8 @@ TEST_F(Catalogue, EveryRowHasTheEnglishPlaceholders)
     }
     for (int row = 0; row < HELP_ROWS; ++row)
         for (int32_t l = 1; l < LANGUAGES; ++l)
-            EXPECT_EQ(pictures(help_page_in(row, l)), pictures(help_page_in(row, 0))) << row << " " << language_names[l];
+            EXPECT_EQ(pictures(help_page_in(row, l)), pictures(help_page_in(row, 0)))
+                << row << " " << language_names[l];
 }
 
 TEST_F(Catalogue, BitmapTextsUseOnlyCharactersTheFontsHave)
@@ -407,8 +408,15 @@ TEST_F(Catalogue, EveryDialogButtonHasItsOwnAltLetter)
         SCOPED_TRACE(language_names[l]);
         // The settings dialog: OK and the language buttons keep their own
         // names in every language.
-        std::vector<const char *> settings_dialog = {"&OK",     dialog_text(0), dialog_text(5),      dialog_text(6),
-                                                     "&English", "E&spa\xF1ol",  "&Deutsch", "&Fran\xE7" "ais"};
+        std::vector<const char *> settings_dialog = {"&OK",
+                                                     dialog_text(0),
+                                                     dialog_text(5),
+                                                     dialog_text(6),
+                                                     "&English",
+                                                     "E&spa\xF1ol",
+                                                     "&Deutsch",
+                                                     "&Fran\xE7"
+                                                     "ais"};
         // The editor dialog's buttons and its check box.
         std::vector<const char *> editor_dialog;
         for (int row : {12, 13, 14, 15, 16, 23, 25, 26, 27, 28})
@@ -496,13 +504,13 @@ TEST_F(Catalogue, CaptionsDoNotRunIntoEachOther)
     struct Caption {
         int row, anchor, y, share;
     };
-    const Caption single[] = {{0, 69, 481, 50},  {9, 69, 493, 50},   {6, 161, 481, 40}, {1, 161, 493, 40},
-                              {8, 257, 481, 35}, {2, 257, 493, 35},  {7, 386, 481, 45}, {3, 386, 493, 45},
+    const Caption single[] = {{0, 69, 481, 50},  {9, 69, 493, 50},   {6, 161, 481, 40},  {1, 161, 493, 40},
+                              {8, 257, 481, 35}, {2, 257, 493, 35},  {7, 386, 481, 45},  {3, 386, 493, 45},
                               {4, 633, 493, 50}, {5, 779, 481, 100}, {10, 779, 493, 96}, {11, 39, 60, 0},
                               {12, 399, 170, 50}};
-    const Caption battle[] = {{6, 69, 481, 50},  {1, 69, 493, 50},   {7, 156, 481, 25}, {3, 156, 493, 25},
+    const Caption battle[] = {{6, 69, 481, 50},   {1, 69, 493, 50},   {7, 156, 481, 25}, {3, 156, 493, 25},
                               {15, 425, 481, 50}, {13, 395, 493, 50}, {4, 455, 493, 50}, {14, 644, 493, 50},
-                              {5, 779, 481, 100}, {10, 779, 493, 96}, {11, 39, 60, 0},  {12, 399, 170, 50}};
+                              {5, 779, 481, 100}, {10, 779, 493, 96}, {11, 39, 60, 0},   {12, 399, 170, 50}};
     for (int32_t l = 0; l < LANGUAGES; ++l) {
         catalogue_set_language(l);
         for (const auto &layout_rows : {std::vector<Caption>(std::begin(single), std::end(single)),

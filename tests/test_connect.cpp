@@ -1,10 +1,10 @@
 // The board model and the connection finder: the matching rule, the
 // shapes in their order with the markers they leave, and, on random boards,
 // agreement with an independent search for lines of at most two turns.
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include "../board/board.h"
@@ -61,7 +61,7 @@ TEST(BoardModel, ClearLineMarkersTouchesOnlyMarkers)
     const TileCode keep[] = {1, 69, 80, TILE_WALL, TILE_FLOWER_UP, TILE_FLOWER_LEFT};
     for (int i = 0; i < 6; ++i) {
         at(b, 2 + i, 3) = keep[i];
-        at(b, i, 0) = TileCode(TILE_LINE_VERTICAL + i);   // frame
+        at(b, i, 0) = TileCode(TILE_LINE_VERTICAL + i);     // frame
         at(b, 2 + i, 6) = TileCode(TILE_LINE_VERTICAL + i); // field
     }
     clear_line_markers(&b);
@@ -167,8 +167,15 @@ TEST(ConnectionFinder, TwoTurnsBetweenTheTilesNearestRowToTheFirstWins)
     Board before = b;
     EXPECT_TRUE(find_connection(&b, {2, 2}, {6, 8}));
     expect_line(before, b,
-                {{2, 3, 206}, {3, 3, 202}, {4, 3, 202}, {5, 3, 202}, {6, 3, 203}, {6, 4, 201}, {6, 5, 201},
-                 {6, 6, 201}, {6, 7, 201}});
+                {{2, 3, 206},
+                 {3, 3, 202},
+                 {4, 3, 202},
+                 {5, 3, 202},
+                 {6, 3, 203},
+                 {6, 4, 201},
+                 {6, 5, 201},
+                 {6, 6, 201},
+                 {6, 7, 201}});
 }
 
 TEST(ConnectionFinder, DetourThroughTheFrame)
@@ -313,7 +320,8 @@ bool markers_join(const Board &b, CellPos a, CellPos t, std::string *why)
 {
     // Openings of each marker: north, east, south, west.
     auto opens = [](TileCode c, int dir) {
-        static const bool table[6][4] = {{1, 0, 1, 0}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 1, 0}, {1, 1, 0, 0}};
+        static const bool table[6][4] = {{1, 0, 1, 0}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                         {1, 0, 0, 1}, {0, 1, 1, 0}, {1, 1, 0, 0}};
         return table[c - TILE_LINE_VERTICAL][dir];
     };
     const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};

@@ -1,8 +1,8 @@
 // The dialog layer on the headless backend: a dialog driven by keys and
 // clicks as a player drives it, message boxes, nesting, and the open and
 // save file choosers over real folders.
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +14,18 @@
 
 namespace {
 
-enum { RED = 10, GREEN = 11, BLUE = 12, SHUFFLE = 20, TITLE_LABEL = 30, TITLE = 31, CURSES = 40, SPIN = 41, APPLY = 50, ASK = 51 };
+enum {
+    RED = 10,
+    GREEN = 11,
+    BLUE = 12,
+    SHUFFLE = 20,
+    TITLE_LABEL = 30,
+    TITLE = 31,
+    CURSES = 40,
+    SPIN = 41,
+    APPLY = 50,
+    ASK = 51
+};
 
 const DlgControl test_controls[] = {
     {RED, DLG_RADIO, 10, 10, 40, 10, DLG_S_GROUP, 0, "&Red"},
@@ -30,7 +41,8 @@ const DlgControl test_controls[] = {
     {DLG_ID_OK, DLG_DEFBUTTON, 10, 110, 40, 14, 0, 0, "&OK"},
     {DLG_ID_CANCEL, DLG_BUTTON, 60, 110, 40, 14, 0, 0, "&Cancel"},
 };
-const DlgTemplate test_dialog = {"test", "Test", 160, 130, test_controls, int32_t(sizeof test_controls / sizeof *test_controls)};
+const DlgTemplate test_dialog = {"test", "Test",        160,
+                                 130,    test_controls, int32_t(sizeof test_controls / sizeof *test_controls)};
 
 std::vector<std::string> events;
 std::string at_end; // the controls' state when the dialog closed
@@ -42,7 +54,10 @@ std::string state()
     dlg_get_text(TITLE, t, sizeof t);
     char c[8];
     dlg_get_text(CURSES, c, sizeof c);
-    std::string radio = dlg_get_check(RED) ? "red" : dlg_get_check(GREEN) ? "green" : dlg_get_check(BLUE) ? "blue" : "none";
+    std::string radio = dlg_get_check(RED)     ? "red"
+                        : dlg_get_check(GREEN) ? "green"
+                        : dlg_get_check(BLUE)  ? "blue"
+                                               : "none";
     return radio + " " + (dlg_get_check(SHUFFLE) ? "shuffle" : "-") + " [" + t + "] " + c;
 }
 
@@ -73,7 +88,10 @@ void test_proc(int event, int id)
     }
 }
 
-HlDlgAction key(DlgKey k, char ch = 0, bool shift = false, bool alt = false) { return {HLD_KEY, 0, "", false, k, ch, shift, alt}; }
+HlDlgAction key(DlgKey k, char ch = 0, bool shift = false, bool alt = false)
+{
+    return {HLD_KEY, 0, "", false, k, ch, shift, alt};
+}
 HlDlgAction press(int id) { return {HLD_PRESS, id, "", false, 0, 0, false, false}; }
 HlDlgAction set(int id, const char *t) { return {HLD_SET, id, t, false, 0, 0, false, false}; }
 HlDlgAction type(const char *t) { return {HLD_TYPE, 0, t, false, 0, 0, false, false}; }
@@ -283,7 +301,7 @@ TEST_F(FileChooser, ChoicesLeadWhereAPlayerExpects)
         const char *path; // relative to dir
     } cases[] = {
         {false, "a.lev", DLGF_CHOSEN, "/a.lev"},
-        {false, "a", DLGF_CHOSEN, "/a.lev"},         // the default extension
+        {false, "a", DLGF_CHOSEN, "/a.lev"}, // the default extension
         {false, "missing", DLGF_NOT_FOUND, "/missing.lev"},
         {false, "sub", DLGF_FOLDER, nullptr},
         {false, "", DLGF_INVALID, nullptr},
@@ -356,7 +374,7 @@ TEST_F(FileChooser, SaveAsksBeforeOverwriting)
     char path[260];
     std::snprintf(path, sizeof path, "%s/a.lev", dir.c_str());
     hl_dialog_queue(file("a.lev"));
-    hl_queue_answer(DLG_ID_NO);        // keep it: the chooser stays open
+    hl_queue_answer(DLG_ID_NO); // keep it: the chooser stays open
     hl_dialog_queue(file("a.lev"));
     hl_queue_answer(DLG_ID_YES);
     ASSERT_TRUE(dlg_file_save(path, sizeof path, LEVEL_FILTER, "lev", "Save"));

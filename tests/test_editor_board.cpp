@@ -1,13 +1,13 @@
 // The editor's board screen through the real input path: placing and
 // taking pieces, the choice that comes back, flowers, picks, moving the
 // layout, the counts, the bar and the keys.
+#include <random>
+#include <string>
 #include "../board/board.h"
-#include "editor_fixture.h"
 #include "../frontend/frontend.h"
 #include "../input/input.h"
 #include "../state/game.h"
-#include <random>
-#include <string>
+#include "editor_fixture.h"
 
 namespace {
 
@@ -237,8 +237,8 @@ TEST_F(EditorBoard, CtrlArrowsRotateThePlayingFieldAndLeaveTheFrame)
     LevelRecord start = editor.level;
     const struct {
         int vk;
-        int x, y;          // where (1, 1) went
-        int far_x, far_y;  // where (22, 10) went
+        int x, y;         // where (1, 1) went
+        int far_x, far_y; // where (22, 10) went
     } cases[] = {
         {VK_LEFT, 22, 1, 21, 10},
         {VK_RIGHT, 2, 1, 1, 10},

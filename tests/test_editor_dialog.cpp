@@ -8,21 +8,35 @@
 #include <unistd.h>
 #include <vector>
 #include "../board/board.h"
-#include "../levels/level.h"
-#include "editor_fixture.h"
-#include "../platform/common/dlg_core.h"
 #include "../frontend/frontend.h"
+#include "../levels/level.h"
+#include "../platform/common/dlg_core.h"
+#include "editor_fixture.h"
 
 namespace {
 
 enum : int {
-    ID_NEW = 1000, ID_OPEN = 1001, ID_SAVE = 1002, ID_TITLE = 1005, ID_SINGLE = 1008, ID_RELAY = 1009,
-    ID_BATTLE = 1010, ID_SHUFFLE = 1013, ID_PLAY = 1014, ID_CURSES = 1015, ID_QUIT = 1018,
-    ID_SAVE_AS = 1026, ID_HELP = 1037, ID_HELP_TEXT = 1036,
+    ID_NEW = 1000,
+    ID_OPEN = 1001,
+    ID_SAVE = 1002,
+    ID_TITLE = 1005,
+    ID_SINGLE = 1008,
+    ID_RELAY = 1009,
+    ID_BATTLE = 1010,
+    ID_SHUFFLE = 1013,
+    ID_PLAY = 1014,
+    ID_CURSES = 1015,
+    ID_QUIT = 1018,
+    ID_SAVE_AS = 1026,
+    ID_HELP = 1037,
+    ID_HELP_TEXT = 1036,
 };
 
 void q_press(int id) { hl_dialog_queue(HlDlgAction{HLD_PRESS, id, "", false, 0, 0, false, false}); }
-void q_set(int id, const std::string &text) { hl_dialog_queue(HlDlgAction{HLD_SET, id, text, false, 0, 0, false, false}); }
+void q_set(int id, const std::string &text)
+{
+    hl_dialog_queue(HlDlgAction{HLD_SET, id, text, false, 0, 0, false, false});
+}
 void q_check(int id, bool on) { hl_dialog_queue(HlDlgAction{HLD_CHECK, id, "", on, 0, 0, false, false}); }
 void q_file(const std::string &path) { hl_dialog_queue(HlDlgAction{HLD_FILE, 0, path, false, 0, 0, false, false}); }
 void q_file_cancel() { hl_dialog_queue(HlDlgAction{HLD_FILE_CANCEL, 0, "", false, 0, 0, false, false}); }
@@ -175,7 +189,9 @@ TEST_F(EditorDialog, CursesAboveSixBecomeSixAtOnce)
 {
     hl_set_dialog_driver(run_step);
     steps = {
-        [] { apply(HlDlgAction{HLD_SET, ID_CURSES, "9", false, 0, 0, false, false}); },
+        [] {
+            apply(HlDlgAction{HLD_SET, ID_CURSES, "9", false, 0, 0, false, false});
+        },
         [] {
             EXPECT_TRUE(has_line(open_dialog(), "control 1015 number - enabled 6")) << open_dialog();
             apply(HlDlgAction{HLD_SET, ID_CURSES, "", false, 0, 0, false, false});
@@ -298,7 +314,9 @@ TEST_F(EditorDialog, HelpOpensTheHelpWindowInTheLanguage)
         settings_apply_language(lang);
         hl_set_dialog_driver(run_step);
         steps = {
-            [] { apply(HlDlgAction{HLD_PRESS, ID_HELP, "", false, 0, 0, false, false}); },
+            [] {
+                apply(HlDlgAction{HLD_PRESS, ID_HELP, "", false, 0, 0, false, false});
+            },
             [lang] {
                 std::string d = open_dialog();
                 EXPECT_TRUE(has_line(d, "dialog editor_help"));

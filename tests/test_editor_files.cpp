@@ -12,9 +12,9 @@
 #include <unistd.h>
 #include <vector>
 #include "../board/board.h"
+#include "../frontend/frontend.h"
 #include "../levels/level.h"
 #include "editor_fixture.h"
-#include "../frontend/frontend.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ TEST_F(EditorFiles, BadFilesAreRefusedAndLeaveTheRecordUntouched)
     ASSERT_EQ(symlink("/dev/zero", (dir + "/zero.lev").c_str()), 0);
     put_file(dir + "/locked.lev", good);
     chmod((dir + "/locked.lev").c_str(), 0);
-    std::vector<std::string> cases = {"/folder.lev", "/empty.lev", "/short.lev", "/long.lev", "/huge.lev",
-                                      "/missing.lev", "/pipe.lev", "/zero.lev", ""};
+    std::vector<std::string> cases = {"/folder.lev",  "/empty.lev", "/short.lev", "/long.lev", "/huge.lev",
+                                      "/missing.lev", "/pipe.lev",  "/zero.lev",  ""};
     if (geteuid() != 0) // root reads any file
         cases.push_back("/locked.lev");
     for (const std::string &name : cases) {
@@ -479,7 +479,8 @@ TEST_F(EditorFiles, TheHelpTextsAreThereInEveryLanguage)
         settings_apply_language(l);
         for (int row = 0; row < EDITOR_KEYS; ++row) {
             bool needs_ctrl = row == 0 || row == 2 || row == 9;
-            std::string line = std::string("\r\n") + (needs_ctrl ? ctrl_word[l] : "") + char(editor_key(row)) + colon[l];
+            std::string line = std::string("\r\n") + (needs_ctrl ? ctrl_word[l] : "") + char(editor_key(row)) +
+                               colon[l];
             EXPECT_NE(t.find(line), std::string::npos) << "key row " << row;
         }
     }

@@ -26,7 +26,7 @@ const struct {
     const char *folder;
     int floor;
 } FLOORS[] = {
-    {"platform", 0}, {"text", 0}, {"state", 1}, {"board", 2}, {"levels", 2},   {"sound", 2},
+    {"platform", 0}, {"text", 0}, {"state", 1}, {"board", 2},    {"levels", 2}, {"sound", 2},
     {"input", 3},    {"gfx", 3},  {"play", 4},  {"frontend", 5}, {"editor", 5}, {"app", 6},
 };
 constexpr int APART = -1; // the uninstaller: a program of its own, nothing of the game

@@ -1,12 +1,12 @@
 // The flowers: which pull comes first, what a pull moves, the slide on its
 // ticker, finishing every pull at once, and the endless pull of facing
 // flowers.
-#include <gtest/gtest.h>
 #include <cstring>
-#include "../state/mode.h"
+#include <gtest/gtest.h>
 #include "../board/flower.h"
 #include "../platform/plat_win.h"
 #include "../play/play.h"
+#include "../state/mode.h"
 #include "board_fixture.h"
 #include "support.h"
 
@@ -76,9 +76,9 @@ TEST_F(Flowers, EachDirectionPullsTowardsItsFlower)
 {
     const struct {
         TileCode flower;
-        int fx, fy, tx, ty;    // the flower and a tile two cells away
-        int ex, ey;            // where the tile ends
-        int sx, sy;            // the step
+        int fx, fy, tx, ty; // the flower and a tile two cells away
+        int ex, ey;         // where the tile ends
+        int sx, sy;         // the step
     } cases[] = {
         {TILE_FLOWER_UP, 6, 8, 6, 5, 6, 7, 0, 1},
         {TILE_FLOWER_DOWN, 6, 2, 6, 5, 6, 3, 0, -1},
@@ -203,7 +203,8 @@ TEST_F(Flowers, SlideWithoutATickerDoesNotHangPlay)
     // Every ticker the backend has is taken.
     int taken[16];
     int n = 0;
-    while (n < 16 && (taken[n] = win_ticker_start(1000, 1, [](uintptr_t) {}, 0)) != 0)
+    while (n < 16 && (taken[n] = win_ticker_start(
+                          1000, 1, [](uintptr_t) {}, 0)) != 0)
         ++n;
     game.board = example_board();
     ASSERT_TRUE(flower_check_and_start());
@@ -219,8 +220,15 @@ TEST_F(Flowers, ClickDuringASlideFinishesEveryPull)
 {
     // Three gaps in one reach and a second flower below: several pulls.
     // A pair far away keeps the board playable once the pulls are done.
-    game.board = board_with({{2, 3, TILE_FLOWER_RIGHT}, {4, 3, 1}, {6, 3, 2}, {9, 3, 3}, {12, 9, TILE_FLOWER_UP},
-                             {12, 4, 5}, {12, 5, 6}, {18, 8, 7}, {19, 8, 7}});
+    game.board = board_with({{2, 3, TILE_FLOWER_RIGHT},
+                             {4, 3, 1},
+                             {6, 3, 2},
+                             {9, 3, 3},
+                             {12, 9, TILE_FLOWER_UP},
+                             {12, 4, 5},
+                             {12, 5, 6},
+                             {18, 8, 7},
+                             {19, 8, 7}});
     game.tiles_left = game.tile_count = count_tiles(game.board.cell);
     Board settled = game.board;
     int expected_pulls = flower_settle_on(&settled);

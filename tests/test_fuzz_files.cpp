@@ -4,16 +4,17 @@
 // (the sound parser has its own in test_sound_wave.cpp).  Each feeds
 // mutated and cut copies of a good input and checks that nothing is read
 // outside it and that what is accepted obeys the rules play relies on.
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
 #include "../board/board.h"
 #include "../editor/editor.h"
+#include "../frontend/frontend.h"
 #include "../frontend/screens.h"
 #include "../gfx/dib.h"
 #include "../gfx/screen.h"
@@ -23,7 +24,6 @@
 #include "../platform/plat_fs.h"
 #include "../platform/plat_res.h"
 #include "../platform/plat_store.h"
-#include "../frontend/frontend.h"
 #include "../platform/plat_vid.h"
 #include "../state/game.h"
 #include "gfx_fixture.h"

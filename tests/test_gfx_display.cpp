@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../state/game.h"
+#include "../state/mode.h"
 #include "gfx_fixture.h"
 #include "support.h"
 
@@ -89,12 +89,12 @@ TEST_F(GfxPalette, SettingTheCurrentPaletteDoesNothing)
     vid_unlock(display.scene_sheet);
 
     EXPECT_TRUE(display_set_palette(game_palettes[0]));
-    EXPECT_EQ(front_pixel(110, 110), shown);                   // not cleared
-    EXPECT_EQ(sheet_pixel(display.scene_sheet, 10, 43), 0u);    // not reloaded
+    EXPECT_EQ(front_pixel(110, 110), shown);                 // not cleared
+    EXPECT_EQ(sheet_pixel(display.scene_sheet, 10, 43), 0u); // not reloaded
 
     EXPECT_TRUE(display_set_palette(game_palettes[1]));
     EXPECT_EQ(display_palette(), game_palettes[1]);
-    EXPECT_EQ(front_pixel(110, 110), 0u);                       // cleared
+    EXPECT_EQ(front_pixel(110, 110), 0u);                                          // cleared
     EXPECT_EQ(sheet_pixel(display.scene_sheet, 10, 43), atlas_rgb(pics::T_LIGHT)); // reloaded
 }
 

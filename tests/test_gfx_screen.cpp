@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "../state/mode.h"
-#include "../state/editor_state.h"
 #include "../frontend/frontend.h"
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
+#include "../state/editor_state.h"
 #include "../state/game.h"
+#include "../state/mode.h"
 #include "../text/catalogue.h"
 #include "gfx_fixture.h"
 
@@ -47,7 +47,7 @@ TEST_F(GfxScreen, WallsAreAssembledByTheirNeighbours)
     struct Case {
         const char *name;
         std::vector<std::pair<int, int>> walls;
-        int x, y; // the wall looked at
+        int x, y;     // the wall looked at
         Quarter q[4]; // TL, TR, BL, BR
     };
     // clang-format off
@@ -153,8 +153,7 @@ TEST_F(GfxScreen, ACoveredBoardShowsFaceDownTilesAndKeepsWallsAndPanel)
         screen_mode = mode;
         render();
         bool covered = mode != MODE_PLAY;
-        EXPECT_EQ(back_pixel(cell_x(3) + 16, cell_y(3) + 20),
-                  covered ? atlas_rgb(pics::T_FACE_DOWN) : tile_rgb(17));
+        EXPECT_EQ(back_pixel(cell_x(3) + 16, cell_y(3) + 20), covered ? atlas_rgb(pics::T_FACE_DOWN) : tile_rgb(17));
         EXPECT_EQ(back_pixel(cell_x(5) + 8, cell_y(3) + 10), atlas_rgb(pics::T_WALL_COL));
         EXPECT_EQ(back_pixel(170 + 9, 529 + 11), panel_rgb(pics::P_CREAM + 7));
     }
@@ -199,7 +198,7 @@ TEST_F(GfxScreen, RelayPanelShowsTheCurrentPlayer)
     EXPECT_EQ(digit_at(661), cream(3));
     EXPECT_EQ(digit_at(643), cream(0));
     EXPECT_EQ(digit_at(754), cream(4));
-    EXPECT_EQ(digit_at(170), cream(9)); // 1000 seconds show 999
+    EXPECT_EQ(digit_at(170), cream(9));                                // 1000 seconds show 999
     EXPECT_EQ(back_pixel(202 + 16, 539), backdrop_rgb(202 + 16, 539)); // no owls
 }
 
@@ -296,7 +295,7 @@ TEST_F(GfxScreen, FlowerSlideDownwards)
     EXPECT_EQ(back_pixel(RX + 1, cell_y(4) + 21), backdrop_rgb(RX + 1, cell_y(4) + 21));
     EXPECT_EQ(back_pixel(RX + 1, cell_y(4) + 24), shadow());
     EXPECT_EQ(back_pixel(RX + 1, cell_y(5) + 5), atlas_rgb(pics::T_LIGHT)); // the tile beside keeps its edge
-    EXPECT_EQ(back_pixel(X + 4, cell_y(6) + 21), shadow()); // under the run, moved down 20
+    EXPECT_EQ(back_pixel(X + 4, cell_y(6) + 21), shadow());                 // under the run, moved down 20
     EXPECT_EQ(back_pixel(X + 1, cell_y(6) + 20), backdrop_rgb(X + 1, cell_y(6) + 20));
 }
 
@@ -311,7 +310,7 @@ TEST_F(GfxScreen, AFailingStepStopsTheFrame)
     EXPECT_FALSE(draw_game_screen());
     display.panel_sheet = kept;
     EXPECT_EQ(back_pixel(cell_x(3) + 16, cell_y(3) + 20), tile_rgb(1)); // the board was drawn
-    EXPECT_EQ(back_pixel(17, 41), backdrop_rgb(17, 41));                  // the corners were not
+    EXPECT_EQ(back_pixel(17, 41), backdrop_rgb(17, 41));                // the corners were not
 }
 
 TEST_F(GfxScreen, ATitleTooWideIsCutAtItsEnd)
@@ -397,9 +396,9 @@ TEST_F(GfxEditorScreen, TheFirstTileOfAPageShiftsTheStrip)
     editor.page = 1;
     editor.chosen_code = 41;
     ASSERT_TRUE(draw_editor_screen());
-    EXPECT_EQ(back_pixel(96, 538), backdrop7(96, 538));      // the strip starts one pixel later
+    EXPECT_EQ(back_pixel(96, 538), backdrop7(96, 538));        // the strip starts one pixel later
     EXPECT_EQ(back_pixel(96 + 16 * 3 + 9, 538), tile_rgb(44)); // tiles of page 1
-    EXPECT_EQ(back_pixel(100, 528), backdrop7(100, 528));     // pressed, without a dark line
+    EXPECT_EQ(back_pixel(100, 528), backdrop7(100, 528));      // pressed, without a dark line
     EXPECT_EQ(back_pixel(100, 535), tile_rgb(41));
 }
 

@@ -1,10 +1,10 @@
 // Picture resources, palettes, sheet reloading, colour keys and the
 // background tiling.
 #include <vector>
-#include "../state/mode.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "../platform/headless/hl.h"
+#include "../state/mode.h"
 #include "gfx_fixture.h"
 #include "support.h"
 
@@ -95,7 +95,8 @@ TEST_F(GfxPalettes, AreBuiltFromTheColourTablesInOrder)
         SCOPED_TRACE(i);
         VidPalette *p = game_palettes[i];
         statics(p);
-        expect_run(p, 10, 128, [i](int k) { return rgb(pics::texture_colour(i, k)); }, "texture");
+        expect_run(
+            p, 10, 128, [i](int k) { return rgb(pics::texture_colour(i, k)); }, "texture");
         expect_run(p, 138, 16, atlas, "tiles");
         expect_run(p, 154, 16, panel, "panel");
         expect_run(p, 170, pointer_n, pointer, "pointers");
@@ -103,20 +104,25 @@ TEST_F(GfxPalettes, AreBuiltFromTheColourTablesInOrder)
     }
 
     statics(menu_palette);
-    expect_run(menu_palette, 10, 200, [](int k) { return rgb(pics::menu_colour(k)); }, "menu picture");
+    expect_run(
+        menu_palette, 10, 200, [](int k) { return rgb(pics::menu_colour(k)); }, "menu picture");
     expect_run(menu_palette, 210, 16, panel, "menu panel");
     expect_run(menu_palette, 226, pointer_n, pointer, "menu pointers");
 
-    expect_run(dynasty_palette, 0, 200, [](int k) { return rgb(pics::dynasty_colour(k)); }, "dynasty");
+    expect_run(
+        dynasty_palette, 0, 200, [](int k) { return rgb(pics::dynasty_colour(k)); }, "dynasty");
     expect_run(dynasty_palette, 200, 16, panel, "dynasty panel");
     expect_run(dynasty_palette, 216, pointer_n, pointer, "dynasty pointers");
 
-    expect_run(victory_palette, 0, 80, [](int k) { return rgb(pics::texture_colour(6, k)); }, "victory texture");
-    expect_run(victory_palette, 80, 128, [](int k) { return rgb(pics::victory_colour(k)); }, "victory picture");
+    expect_run(
+        victory_palette, 0, 80, [](int k) { return rgb(pics::texture_colour(6, k)); }, "victory texture");
+    expect_run(
+        victory_palette, 80, 128, [](int k) { return rgb(pics::victory_colour(k)); }, "victory picture");
     expect_run(victory_palette, 208, 16, panel, "victory panel");
 
     // The logo has 256 colours: the quota of 255 leaves the last entry zero.
-    expect_run(intro_palette, 0, 255, [](int k) { return rgb(pics::logo_colour(k)); }, "logo");
+    expect_run(
+        intro_palette, 0, 255, [](int k) { return rgb(pics::logo_colour(k)); }, "logo");
     EXPECT_EQ(entry(intro_palette, 255), 0u);
 }
 
@@ -187,7 +193,7 @@ TEST_F(GfxSheets, EditorModeHoldsTheAtlasAndItsHalfSizeCopy)
         EXPECT_EQ(sheet_pixel(display.scene_sheet, hx + 8, hy + 10), atlas_rgb(pics::tile_colour(c)));
     }
     EXPECT_EQ(sheet_pixel(display.scene_sheet, 256 + 60, 225), atlas_rgb(pics::T_WALL_COL + 7)); // wall strip
-    EXPECT_EQ(sheet_pixel(display.scene_sheet, 256 + 130 / 2, 10), atlas_rgb(pics::T_FLOWER));  // first flower
+    EXPECT_EQ(sheet_pixel(display.scene_sheet, 256 + 130 / 2, 10), atlas_rgb(pics::T_FLOWER));   // first flower
     // Beside the copy the sheet keeps the rest of the atlas.
     EXPECT_EQ(sheet_pixel(display.scene_sheet, 100, 300), atlas_rgb(pics::atlas_pixel(100, 300)));
 }
@@ -217,12 +223,12 @@ TEST_F(GfxBackdrop, TilesFromTheOffsetAndCutsAtEveryEdge)
         int x, y, w, h, ox, oy;
     };
     const Case cases[] = {
-        {16, 40, 768, 520, 0, 0},     // the whole play area
-        {100, 50, 200, 130, 37, 99},  // cut on all four sides
-        {96, 528, 16, 1, 80, 488},    // a one-pixel patch of the editor
+        {16, 40, 768, 520, 0, 0},       // the whole play area
+        {100, 50, 200, 130, 37, 99},    // cut on all four sides
+        {96, 528, 16, 1, 80, 488},      // a one-pixel patch of the editor
         {300, 300, 128, 128, 128, 256}, // offsets of whole textures
-        {20, 45, 300, 260, -5, -130}, // offsets below zero wrap round
-        {50, 60, 0, 40, 0, 0},        // nothing to cover
+        {20, 45, 300, 260, -5, -130},   // offsets below zero wrap round
+        {50, 60, 0, 40, 0, 0},          // nothing to cover
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
@@ -234,8 +240,8 @@ TEST_F(GfxBackdrop, TilesFromTheOffsetAndCutsAtEveryEdge)
                 if (x < 0 || y < 0 || x >= 800 || y >= 600)
                     continue;
                 bool in = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
-                uint32_t want = in ? rgb(pics::texture_colour(0, pics::texture_pixel((x - c.x + px) % 128,
-                                                                                     (y - c.y + py) % 128)))
+                uint32_t want = in ? rgb(pics::texture_colour(
+                                         0, pics::texture_pixel((x - c.x + px) % 128, (y - c.y + py) % 128)))
                                    : 0u;
                 ASSERT_EQ(back_pixel(x, y), want) << x << "," << y;
             }

@@ -2,9 +2,9 @@
 // private to the user, made fresh rather than found, the same for the
 // whole run.
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <string>
 #include "../platform/headless/hl.h"
 #include "../platform/plat_fs.h"
 

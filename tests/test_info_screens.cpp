@@ -1,11 +1,9 @@
 // The help pages, the start-up logo, the dynasty title and the closing
 // screen: their paging, timing and ways out.
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "../state/mode.h"
-#include "../state/settings.h"
 #include "../frontend/screens.h"
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
@@ -13,6 +11,8 @@
 #include "../platform/headless/hl.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
+#include "../state/mode.h"
+#include "../state/settings.h"
 #include "../text/catalogue.h"
 #include "gfx_fixture.h"
 #include "play_fixture.h"
@@ -268,7 +268,8 @@ protected:
     {
         int best = 0;
         for (int i = 0; i < 256; ++i)
-            if (intro.saved_palette[i].r + intro.saved_palette[i].g > intro.saved_palette[best].r + intro.saved_palette[best].g)
+            if (intro.saved_palette[i].r + intro.saved_palette[i].g >
+                intro.saved_palette[best].r + intro.saved_palette[best].g)
                 best = i;
         return best;
     }
@@ -436,7 +437,7 @@ TEST(DynastyThenPause, SuccessiveFramesOfThePausedGameAreIdentical)
         const char *way;
         uint64_t after_ms; // from the title's start
     } cases[] = {
-        {"key", 500}, {"key", 516}, {"key", 532}, {"key", 548},
+        {"key", 500},    {"key", 516},    {"key", 532},  {"key", 548},
         {"click", 1000}, {"click", 1016}, {"key", 4000}, {"wait", 0},
     };
     for (const auto &c : cases) {

@@ -1,19 +1,19 @@
 // Level records, the loaders, the random generator, the relabelling and the
 // 70 built-in levels themselves.
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
 #include "../board/analysis.h"
 #include "../board/flower.h"
-#include "../state/editor_state.h"
 #include "../levels/level.h"
 #include "../levels/random.h"
 #include "../levels/solve.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_res.h"
 #include "../play/play.h"
+#include "../state/editor_state.h"
 #include "board_fixture.h"
 #include "support.h"
 
@@ -87,13 +87,13 @@ TEST_F(Levels, RandomGeneratorFollowsTheLinearCongruentialRule)
 TEST_F(Levels, RecordReaderIsLittleEndianWithExactOffsets)
 {
     std::vector<uint8_t> b(LEVEL_RECORD_SIZE, 0);
-    b[4 * cell_index(3, 2)] = 0x05;                      // cell (3, 2) = 5
-    b[4 * cell_index(4, 2) + 0] = 0x5A;                  // cell (4, 2) = 90
+    b[4 * cell_index(3, 2)] = 0x05;     // cell (3, 2) = 5
+    b[4 * cell_index(4, 2) + 0] = 0x5A; // cell (4, 2) = 90
     b[1152] = 'R';
     b[1153] = 'A';
-    b[1180] = 0x2C, b[1181] = 0x01;                      // 300
+    b[1180] = 0x2C, b[1181] = 0x01; // 300
     b[1184] = 16;
-    b[1188] = 0x58, b[1189] = 0x02;                      // 600
+    b[1188] = 0x58, b[1189] = 0x02; // 600
     b[1192] = 6;
     b[1196] = 1;
     LevelRecord r;
@@ -376,31 +376,31 @@ struct CampaignRow {
 
 // The campaign as shipped.
 const CampaignRow campaign_table[50] = {
-    {28, 100, 15, 75, 2, true, 2, {92, 94}},  {64, 190, 10, 125, 0, true, 0, {}},
-    {80, 190, 10, 125, 0, true, 23, {91}},     {72, 170, 8, 120, 0, false, 19, {}},
-    {80, 220, 10, 160, 0, false, 0, {}},       {48, 100, 5, 85, 2, true, 81, {91, 93}},
-    {72, 110, 6, 80, 0, false, 69, {}},        {104, 200, 8, 160, 0, false, 20, {}},
-    {128, 250, 10, 200, 0, false, 16, {}},     {50, 60, 6, 50, 2, true, 24, {91}},
-    {98, 240, 8, 200, 0, false, 20, {}},       {66, 130, 10, 90, 4, false, 1, {91, 92, 93, 94}},
-    {176, 460, 8, 240, 0, true, 56, {}},       {98, 230, 6, 200, 0, false, 80, {}},
-    {32, 33, 7, 25, 2, false, 42, {92, 94}},   {86, 160, 8, 150, 4, false, 14, {}},
-    {112, 280, 8, 240, 0, false, 84, {}},      {48, 75, 5, 60, 0, false, 78, {}},
-    {72, 150, 8, 125, 2, false, 46, {}},       {98, 260, 10, 180, 4, true, 21, {91}},
-    {104, 160, 6, 125, 0, false, 52, {}},      {92, 120, 8, 100, 0, false, 89, {91, 93}},
-    {52, 80, 8, 70, 0, false, 52, {}},         {96, 180, 7, 150, 0, false, 10, {}},
-    {84, 150, 6, 120, 6, true, 56, {}},        {114, 250, 8, 200, 0, false, 18, {}},
-    {72, 100, 8, 70, 6, false, 0, {}},         {132, 270, 8, 240, 0, false, 33, {}},
-    {100, 250, 10, 220, 4, false, 12, {}},     {106, 175, 8, 150, 2, false, 50, {}},
-    {100, 180, 6, 120, 0, false, 34, {91}},    {108, 270, 8, 210, 0, false, 91, {}},
-    {102, 230, 8, 200, 0, false, 29, {}},      {108, 180, 8, 160, 2, false, 80, {}},
-    {126, 240, 8, 220, 2, false, 84, {}},      {64, 150, 8, 120, 4, false, 0, {91, 92, 93, 94}},
-    {108, 180, 10, 160, 2, false, 17, {}},     {86, 170, 8, 140, 4, false, 40, {}},
-    {126, 280, 8, 260, 0, false, 84, {}},      {108, 200, 8, 160, 0, false, 27, {91, 93}},
-    {148, 290, 8, 240, 2, false, 80, {}},      {152, 333, 8, 270, 0, false, 32, {}},
-    {138, 300, 8, 260, 2, false, 64, {}},      {196, 560, 8, 450, 0, false, 66, {}},
-    {196, 500, 8, 400, 0, false, 30, {}},      {164, 250, 8, 200, 2, false, 96, {}},
-    {180, 360, 8, 280, 0, false, 52, {}},      {146, 450, 8, 380, 0, false, 42, {}},
-    {186, 500, 10, 450, 2, false, 101, {}},    {184, 360, 10, 320, 2, false, 88, {}},
+    {28, 100, 15, 75, 2, true, 2, {92, 94}}, {64, 190, 10, 125, 0, true, 0, {}},
+    {80, 190, 10, 125, 0, true, 23, {91}},   {72, 170, 8, 120, 0, false, 19, {}},
+    {80, 220, 10, 160, 0, false, 0, {}},     {48, 100, 5, 85, 2, true, 81, {91, 93}},
+    {72, 110, 6, 80, 0, false, 69, {}},      {104, 200, 8, 160, 0, false, 20, {}},
+    {128, 250, 10, 200, 0, false, 16, {}},   {50, 60, 6, 50, 2, true, 24, {91}},
+    {98, 240, 8, 200, 0, false, 20, {}},     {66, 130, 10, 90, 4, false, 1, {91, 92, 93, 94}},
+    {176, 460, 8, 240, 0, true, 56, {}},     {98, 230, 6, 200, 0, false, 80, {}},
+    {32, 33, 7, 25, 2, false, 42, {92, 94}}, {86, 160, 8, 150, 4, false, 14, {}},
+    {112, 280, 8, 240, 0, false, 84, {}},    {48, 75, 5, 60, 0, false, 78, {}},
+    {72, 150, 8, 125, 2, false, 46, {}},     {98, 260, 10, 180, 4, true, 21, {91}},
+    {104, 160, 6, 125, 0, false, 52, {}},    {92, 120, 8, 100, 0, false, 89, {91, 93}},
+    {52, 80, 8, 70, 0, false, 52, {}},       {96, 180, 7, 150, 0, false, 10, {}},
+    {84, 150, 6, 120, 6, true, 56, {}},      {114, 250, 8, 200, 0, false, 18, {}},
+    {72, 100, 8, 70, 6, false, 0, {}},       {132, 270, 8, 240, 0, false, 33, {}},
+    {100, 250, 10, 220, 4, false, 12, {}},   {106, 175, 8, 150, 2, false, 50, {}},
+    {100, 180, 6, 120, 0, false, 34, {91}},  {108, 270, 8, 210, 0, false, 91, {}},
+    {102, 230, 8, 200, 0, false, 29, {}},    {108, 180, 8, 160, 2, false, 80, {}},
+    {126, 240, 8, 220, 2, false, 84, {}},    {64, 150, 8, 120, 4, false, 0, {91, 92, 93, 94}},
+    {108, 180, 10, 160, 2, false, 17, {}},   {86, 170, 8, 140, 4, false, 40, {}},
+    {126, 280, 8, 260, 0, false, 84, {}},    {108, 200, 8, 160, 0, false, 27, {91, 93}},
+    {148, 290, 8, 240, 2, false, 80, {}},    {152, 333, 8, 270, 0, false, 32, {}},
+    {138, 300, 8, 260, 2, false, 64, {}},    {196, 560, 8, 450, 0, false, 66, {}},
+    {196, 500, 8, 400, 0, false, 30, {}},    {164, 250, 8, 200, 2, false, 96, {}},
+    {180, 360, 8, 280, 0, false, 52, {}},    {146, 450, 8, 380, 0, false, 42, {}},
+    {186, 500, 10, 450, 2, false, 101, {}},  {184, 360, 10, 320, 2, false, 88, {}},
 };
 
 struct GradeRow {
@@ -618,9 +618,18 @@ TEST_F(Levels, SolverProvesSmallBoardsUnsolvableAndUsesCursesOnlyWhenNeeded)
 {
     // 5 6 over 6 5 in a corner closed by walls: no pair can be joined, and
     // a curse frees one pair but strands the other picture.
-    Board crossed = board_with({{1, 1, 5}, {2, 1, 6}, {1, 2, 6}, {2, 2, 5}, {3, 1, TILE_WALL}, {3, 2, TILE_WALL},
-                                {1, 3, TILE_WALL}, {2, 3, TILE_WALL}, {1, 0, TILE_WALL}, {2, 0, TILE_WALL},
-                                {0, 1, TILE_WALL}, {0, 2, TILE_WALL}});
+    Board crossed = board_with({{1, 1, 5},
+                                {2, 1, 6},
+                                {1, 2, 6},
+                                {2, 2, 5},
+                                {3, 1, TILE_WALL},
+                                {3, 2, TILE_WALL},
+                                {1, 3, TILE_WALL},
+                                {2, 3, TILE_WALL},
+                                {1, 0, TILE_WALL},
+                                {2, 0, TILE_WALL},
+                                {0, 1, TILE_WALL},
+                                {0, 2, TILE_WALL}});
     std::vector<SolveMove> moves;
     EXPECT_EQ(solve_level(&crossed, 0, 5, &moves), SOLVE_UNSOLVED);
     EXPECT_EQ(solve_level(&crossed, 1, 5, &moves), SOLVE_UNSOLVED);
@@ -644,7 +653,8 @@ TEST_F(Levels, RandomShareCountsClearedGames)
     Board none = board_with({{1, 1, 5}, {3, 3, 6}});
     EXPECT_EQ(solve_random_share(&none, 10, 1), 0.0);
     // Facing flowers pass the tile back and forth: the game is lost.
-    Board endless = board_with({{3, 5, TILE_FLOWER_RIGHT}, {8, 5, TILE_FLOWER_LEFT}, {5, 5, 9}, {10, 2, 4}, {14, 2, 4}});
+    Board endless = board_with(
+        {{3, 5, TILE_FLOWER_RIGHT}, {8, 5, TILE_FLOWER_LEFT}, {5, 5, 9}, {10, 2, 4}, {14, 2, 4}});
     EXPECT_EQ(solve_random_share(&endless, 10, 1), 0.0);
 }
 

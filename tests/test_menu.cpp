@@ -3,11 +3,11 @@
 // timer and what restarts it, the rows' actions and the menu music.
 #include <vector>
 #include "../frontend/screens.h"
-#include "../state/editor_state.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/plat_dlg.h"
 #include "../platform/plat_joy.h"
+#include "../state/editor_state.h"
 #include "../text/catalogue.h"
 #include "menu_fixture.h"
 
@@ -413,8 +413,8 @@ TEST_F(MainMenu, TheFiguresStepAndStartAgainAfterFigureZeroPasses690)
     figures_reset();
     for (int i = 0; i < 4; ++i)
         figures_step();
-    EXPECT_EQ(menu.figure_pos[0], 3);  // moves on 3 of every 4 ticks
-    EXPECT_EQ(menu.figure_pos[3], 11); // 8, and 3 of 4 ticks with divisor 3
+    EXPECT_EQ(menu.figure_pos[0], 3);   // moves on 3 of every 4 ticks
+    EXPECT_EQ(menu.figure_pos[3], 11);  // 8, and 3 of 4 ticks with divisor 3
     EXPECT_EQ(menu.figure_pos[10], 32); // 28, divisor 6
     figures_reset();
     int steps = 0;

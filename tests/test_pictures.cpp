@@ -26,12 +26,15 @@ struct Rgb {
 struct Pic {
     int w = 0, h = 0, bits = 0;
     std::vector<Rgb> table;
-    std::vector<uint8_t> pix;  // top-down, one index per pixel
+    std::vector<uint8_t> pix; // top-down, one index per pixel
     int at(int x, int y) const { return pix[size_t(y) * size_t(w) + size_t(x)]; }
     Rgb rgb(int x, int y) const { return table[size_t(at(x, y))]; }
 };
 
-uint32_t le32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t le32(const uint8_t *p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t le16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
 
 bool parse_dib(const uint8_t *d, uint32_t size, Pic *out)
@@ -56,8 +59,9 @@ bool parse_dib(const uint8_t *d, uint32_t size, Pic *out)
     for (int y = 0; y < p.h; ++y) {
         const uint8_t *src = d + off + size_t(p.h - 1 - y) * row;
         for (int x = 0; x < p.w; ++x)
-            p.pix[size_t(y) * size_t(p.w) + size_t(x)] =
-                p.bits == 8 ? src[x] : uint8_t((x & 1) ? (src[x / 2] & 15) : (src[x / 2] >> 4));
+            p.pix[size_t(y) * size_t(p.w) + size_t(x)] = p.bits == 8
+                                                             ? src[x]
+                                                             : uint8_t((x & 1) ? (src[x / 2] & 15) : (src[x / 2] >> 4));
     }
     *out = std::move(p);
     return true;
@@ -113,7 +117,8 @@ TEST(PictureFormat, EveryBitmapHasItsSizeDepthAndColourCount)
         EXPECT_EQ(p.bits, f.bits) << f.number;
         EXPECT_EQ(int(p.table.size()), f.colours) << f.number;
         ASSERT_FALSE(p.pix.empty());
-        EXPECT_LT(*std::max_element(p.pix.begin(), p.pix.end()), f.quota) << f.number << " uses entries its palettes do not take";
+        EXPECT_LT(*std::max_element(p.pix.begin(), p.pix.end()), f.quota)
+            << f.number << " uses entries its palettes do not take";
     }
     for (int i = 0; i < 10; ++i) {
         Pic p = load(TEXTURE[i]);
@@ -121,7 +126,7 @@ TEST(PictureFormat, EveryBitmapHasItsSizeDepthAndColourCount)
         EXPECT_EQ(p.h, 128) << TEXTURE[i];
         EXPECT_EQ(p.bits, 8) << TEXTURE[i];
         EXPECT_LE(p.table.size(), 128u) << TEXTURE[i];
-        int quota = i == 6 ? 80 : 128;  // the victory palette takes 80 of texture 6
+        int quota = i == 6 ? 80 : 128; // the victory palette takes 80 of texture 6
         ASSERT_FALSE(p.pix.empty());
         EXPECT_LT(*std::max_element(p.pix.begin(), p.pix.end()), quota) << TEXTURE[i];
     }
@@ -183,10 +188,10 @@ TEST(PictureColours, KeysAndSharedColoursAreInTheTables)
         EXPECT_TRUE(has(panel.table, c)) << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }
 
-const Rgb STATIC_LOW[10] = {{0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0}, {43, 95, 33},
+const Rgb STATIC_LOW[10] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0},   {43, 95, 33},
                             {128, 0, 128}, {0, 128, 128}, {216, 216, 102}, {192, 220, 192}, {166, 202, 240}};
-const Rgb STATIC_HIGH[10] = {{255, 251, 240}, {160, 160, 164}, {182, 174, 24}, {255, 0, 0}, {0, 255, 0},
-                             {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+const Rgb STATIC_HIGH[10] = {{255, 251, 240}, {160, 160, 164}, {182, 174, 24}, {255, 0, 0},   {0, 255, 0},
+                             {255, 255, 0},   {0, 0, 255},     {255, 0, 255},  {0, 255, 255}, {255, 255, 255}};
 
 struct Builder {
     std::vector<Rgb> pal = std::vector<Rgb>(256, BLACK);
@@ -423,4 +428,4 @@ TEST(PictureAtlas, LinePiecesAreCutFromOneCross)
     EXPECT_FALSE(p.rgb(111, 20) == GREY);
 }
 
-}  // namespace
+} // namespace

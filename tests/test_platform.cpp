@@ -1,10 +1,10 @@
 // The platform services the game relies on, on the headless backend:
 // window timers, tickers, the settings store, files, the display device's
 // surfaces, blits and device-context copies.
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -348,7 +348,8 @@ TEST_F(Video, DeviceContextColoursMapToTheNearestEntryOfTheShownPalette)
 TEST_F(Video, PackedBitmapsAreCopiedFromTheTopAtFullAndHalfSize)
 {
     // Colour 0 black, 1 the palette's entry 200, 2 entry 0's neighbour.
-    std::vector<uint8_t> dib = make_dib4(6, 4, {0x000000, 0x1E140A, 0xFFFFFF}, [](int x, int y) { return (x + y) % 2; });
+    std::vector<uint8_t> dib = make_dib4(6, 4, {0x000000, 0x1E140A, 0xFFFFFF},
+                                         [](int x, int y) { return (x + y) % 2; });
     VidSurface *s = vid_create_surface(8, 8);
     ASSERT_TRUE(vid_dc_draw_dib(s, 1, 1, 6, 4, dib.data(), uint32_t(dib.size()), 0, 0));
     EXPECT_EQ(px(s, 1, 1), 0);   // (0, 0) is colour 0
@@ -359,8 +360,8 @@ TEST_F(Video, PackedBitmapsAreCopiedFromTheTopAtFullAndHalfSize)
     EXPECT_EQ(px(s, 0, 6), 200); // (1, 2)
     // Half size by pixel deletion: even columns and rows.
     ASSERT_TRUE(vid_dc_stretch_dib(s, 0, 0, 3, 2, dib.data(), uint32_t(dib.size()), 0, 0, 6, 4));
-    EXPECT_EQ(px(s, 1, 0), 0);   // source (2, 0)
-    EXPECT_EQ(px(s, 1, 1), 0);   // source (2, 2)
+    EXPECT_EQ(px(s, 1, 0), 0); // source (2, 0)
+    EXPECT_EQ(px(s, 1, 1), 0); // source (2, 2)
     // Malformed pictures and rectangles outside are refused.
     std::vector<uint8_t> bad = dib;
     bad.resize(50);

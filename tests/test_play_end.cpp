@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "play_fixture.h"
-#include "../state/settings.h"
 #include "../frontend/menu.h"
 #include "../frontend/screens.h"
 #include "../platform/plat_keys.h"
+#include "../state/settings.h"
+#include "play_fixture.h"
 
 namespace {
 
@@ -346,8 +346,8 @@ TEST_F(PlayEnd, NoToTheEndQuestionGoesBackWhereItWas)
 {
     const struct {
         int32_t mode, back_to;
-        uint32_t timer;         // running afterwards (0: none checked)
-        uint32_t gone;          // not running afterwards (0: none checked)
+        uint32_t timer; // running afterwards (0: none checked)
+        uint32_t gone;  // not running afterwards (0: none checked)
         bool question;
     } cases[] = {
         {MODE_PLAY, MODE_PLAY, TIMER_CLOCK, 0, false},

@@ -163,11 +163,11 @@ TEST_F(PlayFlow, ClockWarningThresholds)
         int32_t mode, single, relay, battle, time_left;
         bool want;
     } cases[] = {
-        {PLAY_SINGLE, 100, 10, 80, 10, true},  {PLAY_SINGLE, 100, 10, 80, 11, false},
-        {PLAY_SINGLE, 300, 10, 80, 20, true},  {PLAY_SINGLE, 300, 10, 80, 21, false},
-        {PLAY_SINGLE, 100, 10, 80, 0, false},  {PLAY_BATTLE, 100, 10, 80, 8, true},
-        {PLAY_BATTLE, 100, 10, 80, 9, false},  {PLAY_RELAY, 100, 10, 80, 3, true},
-        {PLAY_RELAY, 100, 10, 80, 4, false},   {PLAY_RELAY, 100, 40, 80, 10, true},
+        {PLAY_SINGLE, 100, 10, 80, 10, true}, {PLAY_SINGLE, 100, 10, 80, 11, false},
+        {PLAY_SINGLE, 300, 10, 80, 20, true}, {PLAY_SINGLE, 300, 10, 80, 21, false},
+        {PLAY_SINGLE, 100, 10, 80, 0, false}, {PLAY_BATTLE, 100, 10, 80, 8, true},
+        {PLAY_BATTLE, 100, 10, 80, 9, false}, {PLAY_RELAY, 100, 10, 80, 3, true},
+        {PLAY_RELAY, 100, 10, 80, 4, false},  {PLAY_RELAY, 100, 40, 80, 10, true},
     };
     for (const auto &c : cases) {
         game.player_mode = c.mode;
@@ -279,7 +279,8 @@ TEST_F(PlayFlow, DeadlockNoticeHoldsThenBlinks)
     const struct {
         uint64_t run;
         bool visible_before, visible_after;
-    } blink[] = {{1500, true, false}, {2500, false, true}, {1000, true, false}, {6000, false, true}, {1000, true, false}};
+    } blink[] = {
+        {1500, true, false}, {2500, false, true}, {1000, true, false}, {6000, false, true}, {1000, true, false}};
     for (const auto &b : blink) {
         test_run(b.run - 1);
         EXPECT_EQ(game.deadlock_text_visible, b.visible_before) << hl_now();

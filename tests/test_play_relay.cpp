@@ -86,13 +86,13 @@ TEST_F(PlayRelay, APlayerOutOfLivesIsSkippedAndGetsNoBonus)
     test_run(2000); // continues by itself
     EXPECT_EQ(screen_mode, MODE_GAME_OVER);
     EXPECT_FALSE(win_timer_running(TIMER_GAME_OVER_HINT)); // no hint while others play on
-    test_run(2000); // and so does the game-over screen
+    test_run(2000);                                        // and so does the game-over screen
     EXPECT_EQ(screen_mode, MODE_NEXT_PLAYER);
     EXPECT_EQ(game.current_player, 2);
     EXPECT_FALSE(game.players[1].in_game);
     EXPECT_EQ(game.players_in_game, 2);
     next_player_up();
-    play_pair(0, 2, 5, 4, 5); // player 3
+    play_pair(0, 2, 5, 4, 5);          // player 3
     EXPECT_EQ(game.current_player, 0); // player 2 is skipped
     next_player_up();
     int32_t out_score = game.players[1].score;
@@ -134,7 +134,7 @@ TEST_F(PlayRelay, ATimeOutPassesTheTurnWithoutAClick)
     test_run(2000);
     EXPECT_EQ(screen_mode, MODE_NEXT_PLAYER);
     EXPECT_EQ(game.current_player, 0);
-    EXPECT_EQ(game.tiles_left, 4); // the board stays as it was
+    EXPECT_EQ(game.tiles_left, 4);       // the board stays as it was
     EXPECT_EQ(game.players[1].score, 0); // no time left to score
 }
 

@@ -1,9 +1,9 @@
 // The game state: what each start operation sets up, the per-mode level
 // defaults, the relay share of curses, and the derived values.
-#include "play_fixture.h"
 #include "../frontend/screens.h"
 #include "../levels/random.h"
 #include "../platform/plat_keys.h"
+#include "play_fixture.h"
 
 namespace {
 

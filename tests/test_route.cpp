@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 #include "../app/app.h"
-#include "../state/settings.h"
 #include "../gfx/display.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_joy.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
+#include "../state/settings.h"
 #include "support.h"
 
 namespace {
@@ -116,9 +116,9 @@ TEST_F(Routing, HeldKeysRepeatOnlyForMovementAndBackspace)
     struct Case {
         int vk;
         bool passes;
-    } cases[] = {{VK_UP, true}, {VK_DOWN, true}, {VK_LEFT, true}, {VK_RIGHT, true}, {VK_BACK, true},
-                 {'A', true},   {'S', true},     {'W', true},     {'Z', true},      {'D', false},
-                 {VK_RETURN, false}, {'G', false}, {VK_SPACE, false}, {VK_ESCAPE, false}};
+    } cases[] = {{VK_UP, true},      {VK_DOWN, true}, {VK_LEFT, true},   {VK_RIGHT, true},  {VK_BACK, true},
+                 {'A', true},        {'S', true},     {'W', true},       {'Z', true},       {'D', false},
+                 {VK_RETURN, false}, {'G', false},    {VK_SPACE, false}, {VK_ESCAPE, false}};
     for (const Case &c : cases) {
         Calls got = route(MODE_PLAY, WM_KEYDOWN, uintptr_t(c.vk), 1 | KEY_REPEAT_BIT);
         EXPECT_EQ(got.size(), c.passes ? 1u : 0u) << "key " << c.vk;
@@ -267,7 +267,7 @@ TEST_F(Routing, FramesGoToTheModeRenderer)
         bool presented;
     } cases[] = {
         {MODE_MAIN_MENU, good_renderer, nullptr, 1, true},
-        {MODE_PLAY, nullptr, good_renderer, 1, true},  // the game screen
+        {MODE_PLAY, nullptr, good_renderer, 1, true}, // the game screen
         {MODE_PLAY, bad_renderer, good_renderer, 1, false},
         {MODE_INTRO_LOGO, good_renderer, good_renderer, 0, false},
         {11, nullptr, good_renderer, 1, true},

@@ -1,9 +1,9 @@
 // The high-score table: who gets in and where, the name entry, the file and
 // its bad forms, a failed save, the screen's inputs and timers, and the
 // results of a multiplayer game.
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 // The SDL backend's single-instance check: lock file, socket and folder
 // safety.  Plain POSIX, compiled in here; the second copy is a forked child.
-#include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>

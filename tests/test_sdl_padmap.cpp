@@ -1,10 +1,10 @@
 // The SDL backend's gamepad mapping and capture filter (plain code, compiled
 // in here since the test executable does not link the SDL backend).
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include "platform/sdl/sdl_padmap.cpp"
 
 namespace {
@@ -59,7 +59,10 @@ protected:
     {
         sdl_pad_filter_start(&f, JoyPos{32768, 32768, buttons}, 1000, changed_only);
     }
-    SdlPadPoll poll(uint32_t x, uint32_t y, uint32_t buttons = 0) { return sdl_pad_filter_poll(&f, JoyPos{x, y, buttons}); }
+    SdlPadPoll poll(uint32_t x, uint32_t y, uint32_t buttons = 0)
+    {
+        return sdl_pad_filter_poll(&f, JoyPos{x, y, buttons});
+    }
 };
 
 TEST_F(SdlPadFilterTest, MovesBeyondTheThresholdOnly)
@@ -102,7 +105,8 @@ TEST_F(SdlPadFilterTest, ButtonsSendTheirPressOnce)
     EXPECT_FALSE(poll(32768, 32768, JOY_BUTTON1).button) << "held, not pressed again";
     p = poll(32768, 32768, JOY_BUTTON1 | JOY_BUTTON2);
     ASSERT_TRUE(p.button);
-    EXPECT_EQ(p.button_wparam, uintptr_t(JOY_BUTTON1 | JOY_BUTTON2 | JOY_BUTTON2CHG)) << "held ones, and the new one as changed";
+    EXPECT_EQ(p.button_wparam, uintptr_t(JOY_BUTTON1 | JOY_BUTTON2 | JOY_BUTTON2CHG))
+        << "held ones, and the new one as changed";
     EXPECT_FALSE(poll(32768, 32768, 0).button) << "a release sends nothing";
     EXPECT_TRUE(poll(32768, 32768, JOY_BUTTON2).button) << "pressed again after the release";
 }
@@ -151,7 +155,7 @@ TEST(PadMappings, OnlyARegularFileIsReadAndNothingBlocks)
         {"empty", true, 0},
         {"link", true, line.size()}, // a player's link to their own file is theirs
         {"huge", false, 0},
-        {"fifo", false, 0},   // no writer: open() or read() would wait for ever
+        {"fifo", false, 0}, // no writer: open() or read() would wait for ever
         {"folder", false, 0},
         {"missing", false, 0},
         {"/dev/zero", false, 0}, // a device: endless

@@ -1,8 +1,8 @@
 // Our own scaling of the picture into the window and the rectangles of a
 // frame that changed (plain code, compiled in here since the test
 // executable does not link the SDL backend).
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 #include "platform/sdl/sdl_scale.cpp"
@@ -15,7 +15,8 @@ struct Size {
     int w, h;
 };
 
-const Size sizes[] = {{800, 600}, {1024, 768}, {1920, 1080}, {1000, 500}, {500, 700}, {400, 300}, {401, 301}, {1366, 768}};
+const Size sizes[] = {{800, 600}, {1024, 768}, {1920, 1080}, {1000, 500},
+                      {500, 700}, {400, 300},  {401, 301},   {1366, 768}};
 
 TEST(Scale, FitsTheLargestCentredPictureOfTheRightShape)
 {
@@ -136,8 +137,8 @@ TEST(Scale, ChangedRectanglesCoverEveryChangeAndLittleElse)
         const char *what;
         std::vector<ScaleRect> changes;
         int max;
-        int want_count;     // -1: any
-        long max_area;      // the rectangles together at most
+        int want_count; // -1: any
+        long max_area;  // the rectangles together at most
     } cases[] = {
         {"nothing", {}, 16, 0, 0},
         {"one pointer", {{300, 200, 20, 30}}, 16, 1, 40L * 32},
@@ -164,7 +165,8 @@ TEST(Scale, ChangedRectanglesCoverEveryChangeAndLittleElse)
         long area = 0;
         for (int i = 0; i < n; ++i) {
             area += long(rects[i].w) * rects[i].h;
-            EXPECT_TRUE(rects[i].x >= 0 && rects[i].y >= 0 && rects[i].x + rects[i].w <= W && rects[i].y + rects[i].h <= H)
+            EXPECT_TRUE(rects[i].x >= 0 && rects[i].y >= 0 && rects[i].x + rects[i].w <= W &&
+                        rects[i].y + rects[i].h <= H)
                 << c.what;
         }
         if (c.max_area >= 0) {

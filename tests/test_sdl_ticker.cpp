@@ -1,9 +1,9 @@
 // The SDL backend's ticker slots: the handshake between SDL's timer thread
 // and a stop.  Plain atomics, compiled in here and driven by a thread of
 // our own that plays the timer thread.
-#include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 #include "platform/sdl/sdl_ticker_slots.cpp"
 

@@ -2,15 +2,15 @@
 // Save and Load with their answers, the language changing every text and
 // Cancel restoring it, the options applied on OK; and the store surviving
 // bad files, folders it cannot write, kills and links.
-#include <gtest/gtest.h>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <csignal>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,7 +123,8 @@ TEST_F(Settings, FirstRunKeepsDefaultsAndWritesOnlyGameAtExit)
     settings_save();
     std::string f = file();
     EXPECT_EQ(f.find("Language"), std::string::npos);
-    EXPECT_NE(f.find("Game binary 65000000c900000001000000000000001f0000001f0000001f0000001f000000"), std::string::npos) << f;
+    EXPECT_NE(f.find("Game binary 65000000c900000001000000000000001f0000001f0000001f0000001f000000"), std::string::npos)
+        << f;
     EXPECT_EQ(f.find("Password"), std::string::npos);
 }
 
@@ -132,7 +133,8 @@ TEST_F(Settings, StoredValuesReadBackWithTheirLayout)
     store_code(9);
     ASSERT_TRUE(reg_open(true));
     ASSERT_TRUE(reg_set_dword("Language", 0x602));
-    const uint8_t game[32] = {104, 0, 0, 0, 203, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0};
+    const uint8_t game[32] = {104, 0, 0, 0, 203, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0,
+                              1,   0, 0, 0, 2,   0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0};
     ASSERT_TRUE(reg_set_binary("Game", game, sizeof game));
     reg_close();
     settings_load();
@@ -162,15 +164,16 @@ TEST_F(Settings, SaveAndLoadAnswers)
 {
     const struct {
         const char *what;
-        int stored;        // stored code index, -1 none
-        int highest;       // highest_level before
+        int stored;  // stored code index, -1 none
+        int highest; // highest_level before
         int button;
-        const char *line;  // the code line afterwards
+        const char *line;        // the code line afterwards
         const char *save, *load; // the buttons afterwards
         int highest_after;
         int stored_after;
     } cases[] = {
-        {"save with a higher code stored writes nothing", 20, 5, 1002, "The already saved password is higher.", "disabled", "enabled", 5, 20},
+        {"save with a higher code stored writes nothing", 20, 5, 1002, "The already saved password is higher.",
+         "disabled", "enabled", 5, 20},
         {"save stores the code of the highest level", 2, 7, 1002, "Password saved.", "disabled", "disabled", 7, 6},
         {"save over a value that is no code", -2, 4, 1002, "Password saved.", "disabled", "disabled", 4, 3},
         {"load raises the highest level", 10, 3, 1074, nullptr, "disabled", "disabled", 11, 10},
@@ -215,8 +218,7 @@ TEST_F(Settings, SaveOrLoadFailingShowsSystemError)
     // The configuration folder is a file: nothing can be written.
     (void)!std::system(("mkdir -p " + dir + " && : > " + cfg).c_str());
     highest_level = 4;
-    steps = {[] { act(HLD_PRESS, 1002); },
-             [] { EXPECT_EQ(control_line(1070), "label - enabled System Error."); },
+    steps = {[] { act(HLD_PRESS, 1002); }, [] { EXPECT_EQ(control_line(1070), "label - enabled System Error."); },
              [] { act(HLD_PRESS, DLG_ID_OK); }};
     run_dialog();
     EXPECT_EQ(code_store(true), -1);
@@ -230,12 +232,13 @@ TEST_F(Settings, LanguageChangesEveryTextAtOnceAndCancelRestoresIt)
                  EXPECT_EQ(settings.language, 2);
                  EXPECT_EQ(control_line(2), "button - enabled &Abbrechen");
                  EXPECT_EQ(control_line(1068), "group - enabled Sprache");
-                 EXPECT_EQ(control_line(1070).find("label - enabled Aktuell h\xC3\xB6" "chstes Passwort:"), 0u);
+                 EXPECT_EQ(control_line(1070).find("label - enabled Aktuell h\xC3\xB6"
+                                                   "chstes Passwort:"),
+                           0u);
                  EXPECT_EQ(control_line(1055), "radio off enabled E&spa\xC3\xB1ol"); // its own name
                  EXPECT_STREQ(dlgc_button_text(DLG_ID_NO), "&Nein");
              },
-             [] { act(HLD_CHECK, 1086, "", true); },
-             [] { act(HLD_PRESS, DLG_ID_CANCEL); }};
+             [] { act(HLD_CHECK, 1086, "", true); }, [] { act(HLD_PRESS, DLG_ID_CANCEL); }};
     run_dialog();
     EXPECT_EQ(settings.language, 0);
     EXPECT_FALSE(settings.gamepad_enabled) << "check boxes apply only on OK";
@@ -249,8 +252,8 @@ TEST_F(Settings, OkAppliesTheOptionsAndExitWritesLanguage)
     ASSERT_TRUE(reg_set_dword("Language", 0x00010000)); // a bit of another version
     reg_close();
     settings_load();
-    steps = {[] { act(HLD_PRESS, 1057); }, [] { act(HLD_CHECK, 1086, "", true); }, [] { act(HLD_CHECK, 1072, "", true); },
-             [] { act(HLD_PRESS, DLG_ID_OK); }};
+    steps = {[] { act(HLD_PRESS, 1057); }, [] { act(HLD_CHECK, 1086, "", true); },
+             [] { act(HLD_CHECK, 1072, "", true); }, [] { act(HLD_PRESS, DLG_ID_OK); }};
     run_dialog();
     EXPECT_EQ(settings.language, 3);
     EXPECT_TRUE(settings.gamepad_enabled);

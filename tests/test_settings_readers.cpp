@@ -3,11 +3,11 @@
 // code with the game and is compiled in here from uninstall/.  They must
 // agree on every file of tests/fixtures/settings, on settings that are no
 // regular file, and on where the file is.
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,7 +26,10 @@ namespace {
 // In the order of the game's language numbers.
 const std::vector<std::string> LANGUAGES = {"en", "es", "de", "fr"};
 
-std::string language_name(int n) { return n >= 0 && n < int(LANGUAGES.size()) ? LANGUAGES[size_t(n)] : "?" + std::to_string(n); }
+std::string language_name(int n)
+{
+    return n >= 0 && n < int(LANGUAGES.size()) ? LANGUAGES[size_t(n)] : "?" + std::to_string(n);
+}
 
 struct Fixture {
     std::string file, language, what;
@@ -125,14 +128,22 @@ TEST_F(SettingsReaders, SettingsThatAreNoRegularFileAreReadAlike)
         {"no file", [](const std::string &, const std::string &) { return true; }},
         {"a folder", [](const std::string &p, const std::string &) { return mkdir(p.c_str(), 0700) == 0; }},
         {"a pipe", [](const std::string &p, const std::string &) { return mkfifo(p.c_str(), 0600) == 0; }},
-        {"a link to nothing", [](const std::string &p, const std::string &g) { return symlink((g + ".gone").c_str(), p.c_str()) == 0; }},
-        {"a link to a file", [](const std::string &p, const std::string &g) { return symlink(g.c_str(), p.c_str()) == 0; }},
+        {"a link to nothing",
+         [](const std::string &p, const std::string &g) { return symlink((g + ".gone").c_str(), p.c_str()) == 0; }},
+        {"a link to a file",
+         [](const std::string &p, const std::string &g) { return symlink(g.c_str(), p.c_str()) == 0; }},
         {"a link to a pipe",
-         [](const std::string &p, const std::string &g) { return mkfifo((g + ".fifo").c_str(), 0600) == 0 && symlink((g + ".fifo").c_str(), p.c_str()) == 0; }},
-        {"a link to a device", [](const std::string &p, const std::string &) { return symlink("/dev/zero", p.c_str()) == 0; }},
-        {"a loop of links", [](const std::string &p, const std::string &) { return symlink(p.c_str(), p.c_str()) == 0; }},
+         [](const std::string &p, const std::string &g) {
+             return mkfifo((g + ".fifo").c_str(), 0600) == 0 && symlink((g + ".fifo").c_str(), p.c_str()) == 0;
+         }},
+        {"a link to a device",
+         [](const std::string &p, const std::string &) { return symlink("/dev/zero", p.c_str()) == 0; }},
+        {"a loop of links",
+         [](const std::string &p, const std::string &) { return symlink(p.c_str(), p.c_str()) == 0; }},
         {"a file without read access",
-         [](const std::string &p, const std::string &g) { return symlink(g.c_str(), p.c_str()) == 0 && chmod(g.c_str(), 0) == 0; }},
+         [](const std::string &p, const std::string &g) {
+             return symlink(g.c_str(), p.c_str()) == 0 && chmod(g.c_str(), 0) == 0;
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

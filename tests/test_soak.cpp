@@ -5,24 +5,24 @@
 // sanitizer build it is the memory and undefined-behaviour check of the
 // whole program.  SANDMERE_SOAK_SECONDS (virtual) makes it longer and
 // SANDMERE_SOAK_SEED picks another run (scripts/soak).
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 #include "../app/app.h"
-#include "../state/settings.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "../state/game.h"
+#include "../state/settings.h"
 #include "support.h"
 
 namespace {
 
-const int soak_keys[] = {VK_LEFT, VK_RIGHT, VK_UP,     VK_DOWN, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_TAB,
-                         VK_INSERT, VK_PAUSE, VK_BACK, VK_F1,  'A',       'D',      'W',       'S',
-                         'G',      'P',      'U',      'I',     'O',       'Y',      'N',       'J'};
+const int soak_keys[] = {VK_LEFT,   VK_RIGHT, VK_UP,   VK_DOWN, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_TAB,
+                         VK_INSERT, VK_PAUSE, VK_BACK, VK_F1,   'A',       'D',      'W',       'S',
+                         'G',       'P',      'U',     'I',     'O',       'Y',      'N',       'J'};
 
 bool mode_is_assigned(int32_t m) { return m >= 0 && m < MODE_COUNT && app_mode_name(m) != nullptr; }
 
@@ -125,7 +125,8 @@ TEST(Soak, RandomInputAcrossTheScreens)
     app_shutdown();
     test_release_program();
     RecordProperty("starts", starts);
-    std::printf("soak: %d starts, %llu ms, %d frames\n", starts, (unsigned long long)(before + hl_now()), hl_frames_presented());
+    std::printf("soak: %d starts, %llu ms, %d frames\n", starts, (unsigned long long)(before + hl_now()),
+                hl_frames_presented());
 }
 
 } // namespace

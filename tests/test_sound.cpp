@@ -1,9 +1,9 @@
 // The sound effects on the headless sound device: copies and overlap, the
 // single-copy rule, loops, lost buffers, silence without a device, and the
 // start-up failure of a missing or damaged WAVE resource.
-#include <gtest/gtest.h>
 #include <climits>
 #include <cstring>
+#include <gtest/gtest.h>
 #include "../app/app.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_aud.h"
@@ -135,10 +135,13 @@ TEST_F(SoundTest, DynastyLoopStoppedFromTheRevealTicker)
     // The reveal's ticker stops the looped title music itself.
     sound_loop(SOUND_DYNASTY);
     static int ticker;
-    ticker = win_ticker_start(30, 2, [](uintptr_t) {
-        sound_stop(SOUND_DYNASTY);
-        win_ticker_stop(ticker);
-    }, 0);
+    ticker = win_ticker_start(
+        30, 2,
+        [](uintptr_t) {
+            sound_stop(SOUND_DYNASTY);
+            win_ticker_stop(ticker);
+        },
+        0);
     ASSERT_NE(ticker, 0);
     test_run(3000);
     EXPECT_FALSE(playing(SOUND_DYNASTY));

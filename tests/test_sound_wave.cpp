@@ -1,8 +1,8 @@
 // The RIFF WAVE parser: what it takes from a good image, which damaged
 // images it refuses, and a short deterministic mutation run that checks it
 // never accepts samples outside the image (the fuzz target's check).
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 #include "../sound/wave.h"
@@ -131,7 +131,8 @@ struct Rng {
 
 void mutate(std::vector<uint8_t> &v, Rng &rng)
 {
-    static const uint32_t interesting[] = {0, 1, 2, 7, 8, 13, 14, 15, 16, 0x7F, 0x80, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF8, 0xFFFFFFFF};
+    static const uint32_t interesting[] = {0,    1,    2,    7,      8,          13,         14,         15,        16,
+                                           0x7F, 0x80, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF8, 0xFFFFFFFF};
     switch (rng.below(6)) {
     case 0: // flip a bit
         if (!v.empty())

@@ -1,7 +1,7 @@
 // Start-up: the numbered error messages, the order of the program's parts
 // and the single instance; the error-number formatting.
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include "../app/app.h"
 #include "../platform/headless/hl.h"

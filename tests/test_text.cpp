@@ -5,9 +5,9 @@
 #include <string>
 #include "gfx/display.h"
 #include "gfx/text.h"
+#include "gfx_fixture.h"
 #include "platform/headless/hl.h"
 #include "platform/plat_vid.h"
-#include "gfx_fixture.h"
 
 // Drawing needs the sheets: a display with the synthetic pictures.
 class TextDrawing : public GfxTest {};
@@ -176,7 +176,8 @@ TEST(TextParagraphs, CentringTitlesAndGaps)
 {
     const std::string title = "THE RULES";
     const int w = small_text_width(title.c_str());
-    ParagraphLayout l = lay_out(title + "\xA3" "ONE#TWO#^THREE%FOUR%^FIVE");
+    ParagraphLayout l = lay_out(title + "\xA3"
+                                        "ONE#TWO#^THREE%FOUR%^FIVE");
     ASSERT_EQ(l.count, 6);
     const struct {
         const char *text;
@@ -190,7 +191,8 @@ TEST(TextParagraphs, CentringTitlesAndGaps)
         {"FOUR", 262, true, false},     // %^ centres without a gap
         {"FIVE", 295, false, false},
     };
-    const std::string text = title + "\xA3" "ONE#TWO#^THREE%FOUR%^FIVE";
+    const std::string text = title + "\xA3"
+                                     "ONE#TWO#^THREE%FOUR%^FIVE";
     for (int i = 0; i < 6; ++i) {
         const ParagraphLine &line = l.lines[i];
         SCOPED_TRACE(expected[i].text);
@@ -248,8 +250,8 @@ TEST(TextPrompt, TickAndCrossHits)
         int x, y;
         bool tick, cross;
     } cases[] = {
-        {266, 247, true, false}, {348, 287, true, false}, {265, 260, false, false}, {349, 260, false, false},
-        {300, 246, false, false}, {300, 288, false, false}, {431, 247, false, true}, {500, 287, false, true},
+        {266, 247, true, false},  {348, 287, true, false},  {265, 260, false, false}, {349, 260, false, false},
+        {300, 246, false, false}, {300, 288, false, false}, {431, 247, false, true},  {500, 287, false, true},
         {430, 260, false, false}, {501, 260, false, false}, {400, 260, false, false},
     };
     for (const auto &c : cases) {

@@ -2,8 +2,8 @@
 // spans on the right row, the invisible and blank characters move what
 // follows by exactly their advance, placeholders filled in place draw like
 // the plain text, and a full help line with one space runs past the edge.
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include "../frontend/frontend.h"
 #include "../gfx/display.h"
@@ -120,8 +120,9 @@ TEST_F(TextPixels, AFullHelpLineWithOneSpaceRunsPastTheEdge)
     layout_paragraphs(text.c_str(), &l);
     ASSERT_GE(l.count, 2);
     EXPECT_GE(l.lines[0].width, 600);
-    EXPECT_TRUE(any_ink(700, 140, 40, 23)) << "the first line runs past the edge: " << l.lines[0].length << " characters, "
-                                           << l.lines[0].width << " wide at " << l.lines[0].x << "," << l.lines[0].text_y;
+    EXPECT_TRUE(any_ink(700, 140, 40, 23))
+        << "the first line runs past the edge: " << l.lines[0].length << " characters, " << l.lines[0].width
+        << " wide at " << l.lines[0].x << "," << l.lines[0].text_y;
     int first_word = small_text_width(std::string(12, 'W').c_str());
     EXPECT_TRUE(any_ink(100 + first_word + 10, 140, 30, 23)) << "the second word starts on the first line";
     EXPECT_TRUE(any_ink(100, 173, 30, 23)) << "the rest of the word goes on below";

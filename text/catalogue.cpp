@@ -2,19 +2,18 @@
 // copied once into one writable arena, and the accessors hand out pointers
 // into it.  Screens write digits, numerals, codes and names into those
 // buffers in place, so every text gets a buffer of its own.
-#include <cstring>
 #include "catalogue.h"
+#include <cstring>
 #include "catalogue_tables.h"
-#include "text_metrics.h"
 #include "lang_english.h"
 #include "lang_french.h"
 #include "lang_german.h"
 #include "lang_spanish.h"
+#include "text_metrics.h"
 
 namespace {
 
-constexpr const LanguageTexts *languages[LANGUAGES] = {
-    &english_texts, &spanish_texts, &german_texts, &french_texts};
+constexpr const LanguageTexts *languages[LANGUAGES] = {&english_texts, &spanish_texts, &german_texts, &french_texts};
 
 // Not translated: the window's name and the start-up errors.
 constexpr std::string_view system_texts[SYSTEM_ROWS] = {

@@ -12,7 +12,7 @@ struct UninstallTexts {
     const char *goodbye;
     const char *yes;
     const char *no;
-    const char *yes_letters; // first letters the terminal takes as yes
+    const char *yes_letters;     // first letters the terminal takes as yes
     const char *uninstall_entry; // the uninstall launcher's name in this language
 };
 

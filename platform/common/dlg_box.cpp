@@ -135,12 +135,15 @@ int dlgc_message_box(const char *text, const char *caption, uint32_t flags)
     static const char *const ICON_NAME[4] = {"", "error", "question", "warning"};
     std::vector<DlgControl> c;
     if (icon)
-        c.push_back({DLGC_ID_BOX_ICON, DLG_LABEL, int16_t(MARGIN), int16_t(MARGIN), int16_t(ICON_DU), int16_t(ICON_DU), 0, 0, ICON_NAME[(icon >> 4) & 3]});
-    c.push_back({DLGC_ID_BOX_TEXT, DLG_LABEL, int16_t(text_x), int16_t(MARGIN), int16_t(widest + 4), int16_t(text_h), 0, 0, text});
+        c.push_back({DLGC_ID_BOX_ICON, DLG_LABEL, int16_t(MARGIN), int16_t(MARGIN), int16_t(ICON_DU), int16_t(ICON_DU),
+                     0, 0, ICON_NAME[(icon >> 4) & 3]});
+    c.push_back({DLGC_ID_BOX_TEXT, DLG_LABEL, int16_t(text_x), int16_t(MARGIN), int16_t(widest + 4), int16_t(text_h), 0,
+                 0, text});
     int bx = (w - buttons_w) / 2, by = h - MARGIN - BUTTON_H;
     for (int i = 0; i < b.count; ++i) {
         DlgKind k = i == 0 ? DLG_DEFBUTTON : DLG_BUTTON;
-        c.push_back({b.ids[i], k, int16_t(bx), int16_t(by), int16_t(BUTTON_W), int16_t(BUTTON_H), 0, 0, dlgc_button_text(b.ids[i])});
+        c.push_back({b.ids[i], k, int16_t(bx), int16_t(by), int16_t(BUTTON_W), int16_t(BUTTON_H), 0, 0,
+                     dlgc_button_text(b.ids[i])});
         bx += BUTTON_W + BUTTON_GAP;
     }
     DlgTemplate t = {"message", caption ? caption : "", int16_t(w), int16_t(h), c.data(), int32_t(c.size())};

@@ -197,7 +197,10 @@ int dlgc_close()
 
 DlgOpenDialog *dlgc_top() { return core.stack.empty() ? nullptr : core.stack.back().get(); }
 int dlgc_depth() { return int(core.stack.size()); }
-DlgOpenDialog *dlgc_at(int level) { return level >= 0 && level < dlgc_depth() ? core.stack[size_t(level)].get() : nullptr; }
+DlgOpenDialog *dlgc_at(int level)
+{
+    return level >= 0 && level < dlgc_depth() ? core.stack[size_t(level)].get() : nullptr;
+}
 
 DlgCtlState *dlgc_find(DlgOpenDialog *d, int id)
 {

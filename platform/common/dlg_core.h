@@ -19,8 +19,8 @@ struct DlgOpenDialog {
     DlgProc proc;
     std::string caption;
     std::vector<DlgCtlState> ctls;
-    int focus;        // index into ctls, -1: none
-    bool select_all;  // the focused edit field's text is selected
+    int focus;       // index into ctls, -1: none
+    bool select_all; // the focused edit field's text is selected
     bool ended;
     int result;
 };
@@ -51,8 +51,18 @@ void dlgc_type_char(DlgOpenDialog *d, char ch);
 
 // Keys the dialog understands, with the modifiers held.
 enum DlgKey {
-    DLGK_TAB, DLGK_ENTER, DLGK_ESCAPE, DLGK_SPACE, DLGK_UP, DLGK_DOWN, DLGK_LEFT, DLGK_RIGHT,
-    DLGK_BACKSPACE, DLGK_CHAR, DLGK_PAGE_UP, DLGK_PAGE_DOWN,
+    DLGK_TAB,
+    DLGK_ENTER,
+    DLGK_ESCAPE,
+    DLGK_SPACE,
+    DLGK_UP,
+    DLGK_DOWN,
+    DLGK_LEFT,
+    DLGK_RIGHT,
+    DLGK_BACKSPACE,
+    DLGK_CHAR,
+    DLGK_PAGE_UP,
+    DLGK_PAGE_DOWN,
 };
 // ch: the letter or digit for DLGK_CHAR.  Returns true when the key was
 // used.  Alt+letter always looks for a mnemonic; a plain letter types into
@@ -75,7 +85,17 @@ DlgBoxButtons dlgc_box_buttons(uint32_t flags);
 const char *dlgc_button_text(int id); // "&Yes" ... in the layer's language
 int dlgc_language();
 // The file choosers' own words, in the layer's language.
-enum DlgWord { DLGW_FILE_NAME, DLGW_FILES_OF_TYPE, DLGW_FOLDER, DLGW_OPEN, DLGW_SAVE, DLGW_CANCEL, DLGW_OVERWRITE, DLGW_PARENT, DLGW_NOT_FOUND };
+enum DlgWord {
+    DLGW_FILE_NAME,
+    DLGW_FILES_OF_TYPE,
+    DLGW_FOLDER,
+    DLGW_OPEN,
+    DLGW_SAVE,
+    DLGW_CANCEL,
+    DLGW_OVERWRITE,
+    DLGW_PARENT,
+    DLGW_NOT_FOUND
+};
 const char *dlgc_word(DlgWord w);
 
 // Forgets every open dialog (tests).

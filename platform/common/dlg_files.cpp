@@ -1,13 +1,13 @@
 // File choosers: which one is open, folders, filters and the outcome of a
 // choice.
 #include "dlg_files.h"
-#include "dlg_core.h"
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "dlg_core.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ bool dlgf_matches(const std::string &pattern, const std::string &name)
     return false;
 }
 
-void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext, const char *caption)
+void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext,
+                const char *caption)
 {
     *ch = DlgChooser{};
     ch->save = save;
@@ -143,7 +144,8 @@ void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter,
     dlgf_list(ch);
 }
 
-void dlgf_open(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext, const char *caption)
+void dlgf_open(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext,
+               const char *caption)
 {
     dlgf_begin(ch, save, path, filter, default_ext, caption);
     ch->covered = current;

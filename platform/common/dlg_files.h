@@ -13,23 +13,25 @@ struct DlgFileEntry {
 struct DlgChooser {
     bool save;
     std::string caption;
-    std::string default_ext;            // without the dot
+    std::string default_ext; // without the dot
     std::vector<std::string> filter_desc, filter_pattern;
     int filter_index;
-    std::string folder;                 // absolute, no trailing slash (except "/")
-    std::string name;                   // the file-name field
-    std::vector<DlgFileEntry> entries;  // parent, folders, then matching files
-    DlgChooser *covered;                // the chooser open when this one opened
-    int depth;                          // the dialogs open under it
+    std::string folder;                // absolute, no trailing slash (except "/")
+    std::string name;                  // the file-name field
+    std::vector<DlgFileEntry> entries; // parent, folders, then matching files
+    DlgChooser *covered;               // the chooser open when this one opened
+    int depth;                         // the dialogs open under it
 };
 
 // Starts a chooser: the filter pairs, and the folder of the starting path
 // (else the folder used last, else the working folder).
-void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext, const char *caption);
+void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext,
+                const char *caption);
 // Before a backend shows a chooser: starts it (dlgf_begin) and makes it the
 // chooser open now, over the dialogs open at this moment, until dlgf_close.
 // A chooser opened from a dialog over another one covers it until then.
-void dlgf_open(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext, const char *caption);
+void dlgf_open(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext,
+               const char *caption);
 void dlgf_close(DlgChooser *ch);
 // The chooser open now (nullptr when none) and the dialogs open under it.
 DlgChooser *dlgf_current();
@@ -41,11 +43,11 @@ void dlgf_list(DlgChooser *ch);
 bool dlgf_matches(const std::string &pattern, const std::string &name);
 
 enum DlgfOutcome {
-    DLGF_FOLDER,     // the name was a folder: the chooser now shows it
-    DLGF_CHOSEN,     // *path holds the file to return
-    DLGF_OVERWRITE,  // saving over an existing file: ask, then dlgf_accept
-    DLGF_NOT_FOUND,  // opening a file that is not there (or not a regular file)
-    DLGF_INVALID,    // empty, too long, or not usable
+    DLGF_FOLDER,    // the name was a folder: the chooser now shows it
+    DLGF_CHOSEN,    // *path holds the file to return
+    DLGF_OVERWRITE, // saving over an existing file: ask, then dlgf_accept
+    DLGF_NOT_FOUND, // opening a file that is not there (or not a regular file)
+    DLGF_INVALID,   // empty, too long, or not usable
 };
 // What choosing `typed` (the name field, or an entry) leads to.  The chosen
 // path is absolute; a name without an extension gets default_ext.

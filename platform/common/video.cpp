@@ -14,7 +14,7 @@ struct VidSurface {
     bool has_key = false;
     uint8_t key = 0;
     bool primary = false;
-    VidSurface *back = nullptr; // primary only
+    VidSurface *back = nullptr;  // primary only
     VidSurface *owner = nullptr; // back buffer only
 };
 
@@ -102,7 +102,7 @@ void keyed_row(uint8_t *d, const uint8_t *s, int w, uint8_t key)
     for (; i + 8 <= w; i += 8) {
         uint64_t src, dst;
         std::memcpy(&src, s + i, 8);
-        uint64_t x = src ^ keys; // a zero byte where the pixel is the key
+        uint64_t x = src ^ keys;                    // a zero byte where the pixel is the key
         uint64_t nonzero = ((x & LOW7) + LOW7) | x; // top bit set where the byte is not zero
         uint64_t opaque = ((nonzero >> 7) & ONES) * 0xFF;
         if (opaque == ~0ull) {
@@ -144,7 +144,10 @@ struct Dib {
     int stride;
 };
 
-uint32_t rd32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t rd32(const uint8_t *p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t rd16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
 
 bool dib_parse(const uint8_t *d, uint32_t size, Dib *out)
@@ -260,7 +263,8 @@ VidSurface *vid_get_back(VidSurface *primary)
 
 VidSurface *vid_create_surface(int width, int height)
 {
-    if (!vid.second || width <= 0 || height <= 0 || width > 4096 || height > 4096 || !be_video_surface_ok(width, height))
+    if (!vid.second || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
+        !be_video_surface_ok(width, height))
         return nullptr;
     VidSurface *s = new VidSurface;
     s->w = width;
@@ -287,10 +291,7 @@ void vid_release_surface(VidSurface *s)
     delete s;
 }
 
-void vid_release_second()
-{
-    vid.second = false;
-}
+void vid_release_second() { vid.second = false; }
 
 void vid_release_device()
 {
@@ -492,7 +493,8 @@ bool vid_dc_draw_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *d
     return vid_dc_stretch_dib(s, x, y, w, h, dib, dib_size, sx, sy, w, h);
 }
 
-bool vid_dc_stretch_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *d, uint32_t size, int sx, int sy, int sw, int sh)
+bool vid_dc_stretch_dib(VidSurface *s, int x, int y, int w, int h, const uint8_t *d, uint32_t size, int sx, int sy,
+                        int sw, int sh)
 {
     Dib dib;
     if (!s || surface_lost(s) || !dib_parse(d, size, &dib))

@@ -65,7 +65,7 @@ void hl_set_resource(const char *type, int number, const uint8_t *data, uint32_t
 
 // --- display ------------------------------------------------------------------
 // Makes display step n fail (0..5), or an off-screen surface of that size.
-void hl_video_fail_step(int step);             // -1: none
+void hl_video_fail_step(int step);                 // -1: none
 void hl_video_fail_surface(int width, int height); // 0, 0: none
 // Making a surface of that size runs out of memory (0, 0: never).
 void hl_video_out_of_memory(int width, int height);
@@ -128,7 +128,7 @@ bool hl_dialog_apply(const HlDlgAction &a, std::string *error);
 // whether it could; drive(true) only says whether the next line is a dialog
 // command (a message box runs as a dialog then, else takes its default).
 void hl_set_dialog_driver(bool (*drive)(bool peek));
-bool hl_dialog_open();  // a dialog, a message box or a file chooser waits
+bool hl_dialog_open(); // a dialog, a message box or a file chooser waits
 // The open dialog or chooser as "key value" lines for the state dump.
 void hl_dialog_describe(std::string &out);
 // Every dialog and chooser shown, "name result" in order; and the ones

@@ -320,10 +320,7 @@ void joy_release_capture(int pad)
 }
 
 // --- controls -------------------------------------------------------------------
-void hl_core_reset()
-{
-    hl = HlState{};
-}
+void hl_core_reset() { hl = HlState{}; }
 
 uint64_t hl_now() { return hl.now; }
 void hl_set_limit(uint64_t ms) { hl.limit = ms; }
@@ -431,10 +428,7 @@ void hl_set_calendar(int64_t seconds) { hl.calendar = seconds; }
 
 void hl_use_default_config_dir(bool on) { hl.default_config_dir = on; }
 
-void hl_set_config_dir(const char *dir)
-{
-    hl.config_dir = dir ? dir : "";
-}
+void hl_set_config_dir(const char *dir) { hl.config_dir = dir ? dir : ""; }
 
 void hl_hide_resource(const char *type, int number, bool hidden)
 {

@@ -19,9 +19,9 @@ struct HlDlg {
     std::deque<HlDlgAction> queued;
     bool (*drive)(bool peek) = nullptr;
     std::vector<std::string> log, unanswered;
-    bool chooser_answered = false;  // for the chooser open now (dlgf_current)
+    bool chooser_answered = false; // for the chooser open now (dlgf_current)
     HlDlgAction chooser_answer;
-    int box_depth = 0;              // message boxes open now
+    int box_depth = 0; // message boxes open now
     bool (*paint)(std::vector<uint8_t> *rgb) = nullptr;
 };
 
@@ -29,7 +29,8 @@ HlDlg hd;
 
 const char *kind_name(DlgKind k)
 {
-    static const char *const names[] = {"button", "default", "radio", "check", "group", "label", "edit", "number", "spin", "textview"};
+    static const char *const names[] = {"button", "default", "radio",  "check", "group",
+                                        "label",  "edit",    "number", "spin",  "textview"};
     return unsigned(k) < sizeof names / sizeof *names ? names[k] : "?";
 }
 
@@ -134,7 +135,9 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         DlgfOutcome o = dlgf_choose(&ch, hd.chooser_answer.text, size_t(capacity), &full);
         if (o == DLGF_OVERWRITE) {
             std::string q = full.substr(full.rfind('/') + 1) + " " + dlgc_word(DLGW_OVERWRITE);
-            o = dlg_message_box(q.c_str(), caption ? caption : "", DLG_YESNO | DLG_ICON_WARNING) == DLG_ID_YES ? DLGF_CHOSEN : DLGF_FOLDER;
+            o = dlg_message_box(q.c_str(), caption ? caption : "", DLG_YESNO | DLG_ICON_WARNING) == DLG_ID_YES
+                    ? DLGF_CHOSEN
+                    : DLGF_FOLDER;
         } else if (o == DLGF_NOT_FOUND || o == DLGF_INVALID) {
             // The chooser says so and stays open, as a player would see it.
             std::string m = hd.chooser_answer.text + "\n" + dlgc_word(DLGW_NOT_FOUND);

@@ -40,8 +40,8 @@ bool hl_screen_rgb(std::vector<uint8_t> *rgb)
 
 // Writes an 800 x 600 PNG from rows of `row_bytes` each: true colour
 // (`palette` null) or indexed with a 256-entry palette.
-static bool write_png(const char *path, const uint8_t *pixels, size_t pitch, size_t row_bytes,
-                      const VidColour *palette, int level)
+static bool write_png(const char *path, const uint8_t *pixels, size_t pitch, size_t row_bytes, const VidColour *palette,
+                      int level)
 {
     std::vector<uint8_t> raw;
     raw.reserve(600 * (row_bytes + 1));
@@ -92,4 +92,3 @@ bool hl_write_png(const char *path)
         return write_png(path, rgb.data(), 2400, 2400, nullptr, 6);
     return write_png(path, front, size_t(pitch), 800, vid_internal_palette(), 9);
 }
-

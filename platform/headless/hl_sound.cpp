@@ -67,7 +67,8 @@ AudBuffer *aud_buffer_create(const AudFormat *format, uint32_t bytes)
 {
     if (!snd.device || !format || format->format_tag != 1 || bytes == 0 || bytes > (64u << 20))
         return nullptr;
-    AudBuffer *b = new AudBuffer{snd.next_serial++, *format, std::make_shared<std::vector<uint8_t>>(bytes, 0), false, false, 0, false};
+    AudBuffer *b = new AudBuffer{
+        snd.next_serial++, *format, std::make_shared<std::vector<uint8_t>>(bytes, 0), false, false, 0, false};
     snd.buffers.push_back(b);
     log_event(b, "create");
     return b;

@@ -2,11 +2,11 @@
 // given none: made fresh by mkdtemp (mode 0700, so nobody else can read it
 // or plant anything in it, and a name nobody can guess or have taken), the
 // same for the whole process, and removed with everything in it at exit.
-#include <ftw.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <ftw.h>
 #include <string>
+#include <unistd.h>
 #include "hl_internal.h"
 
 namespace {

@@ -190,7 +190,8 @@ AudBuffer *aud_buffer_duplicate(AudBuffer *src)
     return new_buffer(src->samples);
 }
 
-bool aud_buffer_lock(AudBuffer *b, uint32_t offset, uint32_t bytes, void **part1, uint32_t *bytes1, void **part2, uint32_t *bytes2)
+bool aud_buffer_lock(AudBuffer *b, uint32_t offset, uint32_t bytes, void **part1, uint32_t *bytes1, void **part2,
+                     uint32_t *bytes2)
 {
     std::lock_guard<std::mutex> g(audio.lock);
     if (!b || !part1 || !bytes1)

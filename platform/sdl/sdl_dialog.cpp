@@ -5,10 +5,10 @@
 // default button (Start).  Before the window exists, SDL's own box shows
 // a message, and standard error is the last resort.
 #include <cstdio>
-#include <string>
 #include <cstring>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
+#include <string>
 #include "../common/dlg_core.h"
 #include "../common/dlg_files.h"
 #include "../common/win_internal.h"
@@ -131,7 +131,8 @@ void dialog_key(DlgOpenDialog *d, const SDL_KeyboardEvent &k)
     }
     for (const auto &m : keys)
         if (k.keysym.sym == m.sym) {
-            if (m.key == DLGK_SPACE && d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER))
+            if (m.key == DLGK_SPACE && d->focus >= 0 &&
+                (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER))
                 return; // typed as text
             dlgc_key(d, m.key, 0, shift, alt);
             return;
@@ -142,14 +143,16 @@ void dialog_key(DlgOpenDialog *d, const SDL_KeyboardEvent &k)
     bool letter = (s >= SDLK_a && s <= SDLK_z) || (s >= SDLK_0 && s <= SDLK_9);
     if (!letter)
         return;
-    bool in_field = d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER);
+    bool in_field = d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT ||
+                                      d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER);
     if (alt || !in_field)
         dlgc_key(d, DLGK_CHAR, char(s), shift, true);
 }
 
 void dialog_text(DlgOpenDialog *d, const char *utf8)
 {
-    bool in_field = d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT || d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER);
+    bool in_field = d->focus >= 0 && (d->ctls[size_t(d->focus)].def->kind == DLG_EDIT ||
+                                      d->ctls[size_t(d->focus)].def->kind == DLG_NUMBER);
     if (!in_field || (SDL_GetModState() & KMOD_ALT))
         return;
     for (char c : dlgc_from_utf8(utf8))
@@ -168,7 +171,8 @@ void dialog_pad(DlgOpenDialog *d, Uint8 button)
         dlgc_key(d, DLGK_TAB, 0, true, false);
         break;
     case SDL_CONTROLLER_BUTTON_A:
-        if (d->focus >= 0 && d->ctls[size_t(d->focus)].def->kind != DLG_EDIT && d->ctls[size_t(d->focus)].def->kind != DLG_NUMBER)
+        if (d->focus >= 0 && d->ctls[size_t(d->focus)].def->kind != DLG_EDIT &&
+            d->ctls[size_t(d->focus)].def->kind != DLG_NUMBER)
             dlgc_key(d, DLGK_SPACE, 0, false, false);
         else
             dlgc_key(d, DLGK_ENTER, 0, false, false);
@@ -257,7 +261,8 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
         last = now;
         std::string typed;
         DlgDrawChooser answer;
-        DlgDrawInput in = dlgdraw_all(vid_internal_palette(), dlgf_current(), dlgf_current_depth(), &typed, &answer, false);
+        DlgDrawInput in = dlgdraw_all(vid_internal_palette(), dlgf_current(), dlgf_current_depth(), &typed, &answer,
+                                      false);
         frame_end();
         drawn = true;
         apply_mouse(d, in);
@@ -276,7 +281,8 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
                 dialog_text(d, e.text.text);
             } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
                 dialog_pad(d, e.cbutton.button);
-            } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL) {
+            } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                       e.type == SDL_MOUSEWHEEL) {
                 ImGui_ImplSDL2_ProcessEvent(&e);
             }
             if (d->ended)
@@ -328,7 +334,9 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
             if (o == DLGF_OVERWRITE) {
                 std::string name = full.substr(full.rfind('/') + 1);
                 std::string q = dlgc_from_utf8(name) + " " + dlgc_word(DLGW_OVERWRITE);
-                o = dlg_message_box(q.c_str(), caption ? caption : "", DLG_YESNO | DLG_ICON_WARNING) == DLG_ID_YES ? DLGF_CHOSEN : DLGF_FOLDER;
+                o = dlg_message_box(q.c_str(), caption ? caption : "", DLG_YESNO | DLG_ICON_WARNING) == DLG_ID_YES
+                        ? DLGF_CHOSEN
+                        : DLGF_FOLDER;
             } else if (o == DLGF_NOT_FOUND || o == DLGF_INVALID) {
                 std::string m = dlgc_from_utf8(typed) + "\n" + dlgc_word(DLGW_NOT_FOUND);
                 dlg_message_box(m.c_str(), caption ? caption : "", DLG_OK | DLG_ICON_WARNING);

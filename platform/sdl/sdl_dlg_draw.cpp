@@ -56,7 +56,8 @@ bool build_font(float px)
     cfg.OversampleH = 2;
     static const ImWchar latin1[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0};
     size_t bytes = size_t(sandmere_dialog_font_end - sandmere_dialog_font);
-    dd.font = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char *>(sandmere_dialog_font), int(bytes), px, &cfg, latin1);
+    dd.font = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char *>(sandmere_dialog_font), int(bytes), px, &cfg,
+                                             latin1);
     if (!dd.font)
         return false;
     dd.font_px = px;
@@ -79,7 +80,10 @@ ImVec2 at(float x, float y) { return ImVec2(float(dd.picture.x) + x * dd.scale, 
 
 struct Place {
     ImVec2 origin; // the client area's top left, window pixels
-    ImVec2 du(float x, float y) const { return ImVec2(origin.x + x * DLGDRAW_DU_X * dd.scale, origin.y + y * DLGDRAW_DU_Y * dd.scale); }
+    ImVec2 du(float x, float y) const
+    {
+        return ImVec2(origin.x + x * DLGDRAW_DU_X * dd.scale, origin.y + y * DLGDRAW_DU_Y * dd.scale);
+    }
 };
 
 // The dialog's frame placed by the centring rule over the play area.
@@ -137,8 +141,10 @@ void draw_icon(ImDrawList *dl, ImVec2 a, ImVec2 b, const std::string &kind)
     float r = std::min(b.x - a.x, b.y - a.y) / 2;
     ImU32 white = rgb(255, 255, 255);
     if (kind == "warning") {
-        dl->AddTriangleFilled(ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y + r * 0.85f), ImVec2(c.x - r, c.y + r * 0.85f), rgb(236, 180, 20));
-        dl->AddTriangle(ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y + r * 0.85f), ImVec2(c.x - r, c.y + r * 0.85f), FRAME);
+        dl->AddTriangleFilled(ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y + r * 0.85f), ImVec2(c.x - r, c.y + r * 0.85f),
+                              rgb(236, 180, 20));
+        dl->AddTriangle(ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y + r * 0.85f), ImVec2(c.x - r, c.y + r * 0.85f),
+                        FRAME);
         dl->AddRectFilled(ImVec2(c.x - r * 0.08f, c.y - r * 0.45f), ImVec2(c.x + r * 0.08f, c.y + r * 0.35f), TEXT);
         dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.6f), r * 0.1f, TEXT);
     } else if (kind == "error") {
@@ -153,7 +159,8 @@ void draw_icon(ImDrawList *dl, ImVec2 a, ImVec2 b, const std::string &kind)
     }
 }
 
-void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place &pl, const VidColour &bg, bool live, DlgDrawInput *in)
+void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place &pl, const VidColour &bg, bool live,
+                  DlgDrawInput *in)
 {
     const DlgCtlState &c = d.ctls[size_t(index)];
     const DlgControl &k = *c.def;
@@ -181,7 +188,8 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
         ImVec2 sz = ImGui::CalcTextSize(shown(c.text).c_str());
         draw_caption(dl, ImVec2(std::floor((a.x + b.x - sz.x) / 2), std::floor((a.y + b.y - sz.y) / 2)), c.text, col);
         if (focused)
-            dl->AddRect(ImVec2(a.x + 3 * line, a.y + 3 * line), ImVec2(b.x - 3 * line, b.y - 3 * line), shade(bg, 0.45f), 0, 0, line);
+            dl->AddRect(ImVec2(a.x + 3 * line, a.y + 3 * line), ImVec2(b.x - 3 * line, b.y - 3 * line),
+                        shade(bg, 0.45f), 0, 0, line);
         if (clicked)
             in->pressed_id = k.id;
         break;
@@ -200,7 +208,8 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
             dl->AddRectFilled(c0, c1, rgb(255, 252, 240));
             dl->AddRect(c0, c1, FRAME, 0, 0, line);
             if (c.checked) {
-                ImVec2 p1(c0.x + box * 0.2f, c0.y + box * 0.5f), p2(c0.x + box * 0.42f, c0.y + box * 0.75f), p3(c0.x + box * 0.8f, c0.y + box * 0.22f);
+                ImVec2 p1(c0.x + box * 0.2f, c0.y + box * 0.5f), p2(c0.x + box * 0.42f, c0.y + box * 0.75f),
+                    p3(c0.x + box * 0.8f, c0.y + box * 0.22f);
                 dl->AddLine(p1, p2, col, 2 * line);
                 dl->AddLine(p2, p3, col, 2 * line);
             }
@@ -210,7 +219,8 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
         if (focused) {
             float w = c.text.empty() ? 0 : ImGui::CalcTextSize(shown(c.text).c_str()).x;
             ImVec2 f0 = c.text.empty() ? ImVec2(c0.x - 2 * line, c0.y - 2 * line) : ImVec2(tp.x - line, tp.y);
-            ImVec2 f1 = c.text.empty() ? ImVec2(c1.x + 2 * line, c1.y + 2 * line) : ImVec2(tp.x + w + line, tp.y + fs + line);
+            ImVec2 f1 = c.text.empty() ? ImVec2(c1.x + 2 * line, c1.y + 2 * line)
+                                       : ImVec2(tp.x + w + line, tp.y + fs + line);
             dl->AddRect(f0, f1, shade(bg, 0.45f), 0, 0, line);
         }
         if (clicked)
@@ -224,7 +234,8 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
         if (!t.empty()) {
             ImVec2 sz = ImGui::CalcTextSize(t.c_str());
             ImVec2 tp(a.x + 6 * dd.scale, a.y);
-            dl->AddRectFilled(ImVec2(tp.x - 2 * dd.scale, tp.y), ImVec2(tp.x + sz.x + 2 * dd.scale, tp.y + sz.y), shade(bg, 1.0f));
+            dl->AddRectFilled(ImVec2(tp.x - 2 * dd.scale, tp.y), ImVec2(tp.x + sz.x + 2 * dd.scale, tp.y + sz.y),
+                              shade(bg, 1.0f));
             draw_caption(dl, tp, c.text, col);
         }
         break;
@@ -265,9 +276,11 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
             dl->AddRect(p0, p1, FRAME, 0, 0, line);
             float cx = (p0.x + p1.x) / 2, cy = (p0.y + p1.y) / 2, r = std::min(p1.x - p0.x, p1.y - p0.y) * 0.3f;
             if (half == 0)
-                dl->AddTriangleFilled(ImVec2(cx, cy - r), ImVec2(cx + r, cy + r * 0.6f), ImVec2(cx - r, cy + r * 0.6f), col);
+                dl->AddTriangleFilled(ImVec2(cx, cy - r), ImVec2(cx + r, cy + r * 0.6f), ImVec2(cx - r, cy + r * 0.6f),
+                                      col);
             else
-                dl->AddTriangleFilled(ImVec2(cx - r, cy - r * 0.6f), ImVec2(cx + r, cy - r * 0.6f), ImVec2(cx, cy + r), col);
+                dl->AddTriangleFilled(ImVec2(cx - r, cy - r * 0.6f), ImVec2(cx + r, cy - r * 0.6f), ImVec2(cx, cy + r),
+                                      col);
         }
         if (clicked) {
             in->spin_id = k.id;
@@ -313,11 +326,13 @@ void draw_window_frame(ImDrawList *dl, ImVec2 a, ImVec2 b, const VidColour &bg, 
 {
     float line = std::max(1.0f, dd.scale);
     // A soft shadow lifts the dialog off the frozen picture.
-    dl->AddRectFilled(ImVec2(a.x + 4 * dd.scale, a.y + 4 * dd.scale), ImVec2(b.x + 4 * dd.scale, b.y + 4 * dd.scale), rgb(0, 0, 0, 90));
+    dl->AddRectFilled(ImVec2(a.x + 4 * dd.scale, a.y + 4 * dd.scale), ImVec2(b.x + 4 * dd.scale, b.y + 4 * dd.scale),
+                      rgb(0, 0, 0, 90));
     dl->AddRectFilled(a, b, shade(bg, 1.0f));
     ImVec2 tb(b.x, a.y + DLGDRAW_TITLE_PX * dd.scale);
     dl->AddRectFilled(a, tb, TITLE_BG);
-    dl->AddText(ImVec2(a.x + 6 * dd.scale, std::floor((a.y + tb.y - ImGui::GetFontSize()) / 2)), TITLE_TEXT, dlgc_to_utf8(caption).c_str());
+    dl->AddText(ImVec2(a.x + 6 * dd.scale, std::floor((a.y + tb.y - ImGui::GetFontSize()) / 2)), TITLE_TEXT,
+                dlgc_to_utf8(caption).c_str());
     dl->AddRect(a, b, FRAME, 0, 0, line);
 }
 
@@ -384,8 +399,9 @@ DlgDrawInput dlgdraw_dialogs(const VidColour *palette, int from, int to, bool to
             ImGui::SetNextWindowFocus(); // above the chooser it was opened from
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
         ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
-        ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
-                                        (live ? 0 : ImGuiWindowFlags_NoInputs));
+        ImGui::Begin(name, nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                         ImGuiWindowFlags_NoNav | (live ? 0 : ImGuiWindowFlags_NoInputs));
         ImDrawList *dl = ImGui::GetWindowDrawList();
         draw_window_frame(dl, a, b, bg, d->caption);
         for (int i = 0; i < int(d->ctls.size()); ++i)
@@ -414,10 +430,12 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     ImGui::PushStyleColor(ImGuiCol_Header, ImGui::ColorConvertU32ToFloat4(rgb(46, 58, 112, 200)));
     ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImGui::ColorConvertU32ToFloat4(rgb(46, 58, 112, 120)));
     ImGui::PushStyleColor(ImGuiCol_PopupBg, ImGui::ColorConvertU32ToFloat4(shade(bg, 1.0f)));
-    ImGui::Begin("##chooser", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                                           (live ? 0 : ImGuiWindowFlags_NoInputs));
+    ImGui::Begin("##chooser", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     (live ? 0 : ImGuiWindowFlags_NoInputs));
     ImDrawList *dl = ImGui::GetWindowDrawList();
-    draw_window_frame(dl, a, b, bg, ch->caption.empty() ? dlgc_plain(dlgc_word(ch->save ? DLGW_SAVE : DLGW_OPEN)) : ch->caption);
+    draw_window_frame(dl, a, b, bg,
+                      ch->caption.empty() ? dlgc_plain(dlgc_word(ch->save ? DLGW_SAVE : DLGW_OPEN)) : ch->caption);
     float pad = 8 * dd.scale;
     ImGui::SetCursorScreenPos(ImVec2(a.x + pad, pl.origin.y + pad));
     ImGui::PushItemWidth(b.x - a.x - 2 * pad);
@@ -428,7 +446,9 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     if (ImGui::BeginListBox("##entries", ImVec2(b.x - a.x - 2 * pad, list_h))) {
         for (size_t i = 0; i < ch->entries.size(); ++i) {
             const DlgFileEntry &e = ch->entries[i];
-            std::string label = e.name == ".." ? "[..] " + dlgc_to_utf8(dlgc_word(DLGW_PARENT)) : e.folder ? "[" + e.name + "]" : e.name;
+            std::string label = e.name == ".." ? "[..] " + dlgc_to_utf8(dlgc_word(DLGW_PARENT))
+                                : e.folder     ? "[" + e.name + "]"
+                                               : e.name;
             bool selected = !e.folder && e.name == ch->name;
             ImGui::PushID(int(i));
             if (ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
@@ -489,7 +509,8 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     return answer;
 }
 
-DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed, DlgDrawChooser *answer, bool take_focus)
+DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed,
+                         DlgDrawChooser *answer, bool take_focus)
 {
     *answer = DLGDRAW_WAITING;
     if (!chooser)

@@ -18,13 +18,14 @@ constexpr float DLGDRAW_TITLE_PX = 18.0f;
 // whenever the renderer or the scale changes.  platform_frame, when given,
 // runs the platform backend's part of the new frame (the mouse, the keys).
 // False when it cannot.
-bool dlgdraw_begin_frame(SDL_Renderer *r, const SDL_Rect &picture, int output_w, int output_h, float dt, bool (*platform_frame)() = nullptr);
+bool dlgdraw_begin_frame(SDL_Renderer *r, const SDL_Rect &picture, int output_w, int output_h, float dt,
+                         bool (*platform_frame)() = nullptr);
 // What the player did with the mouse in this frame.
 struct DlgDrawInput {
-    int pressed_id;    // a button, check box or radio button clicked, 0 none
-    int focus_id;      // an edit field clicked, 0 none
-    int spin_id;       // a spin control's arrow: the spin's id
-    int spin_delta;    // +1 up, -1 down
+    int pressed_id; // a button, check box or radio button clicked, 0 none
+    int focus_id;   // an edit field clicked, 0 none
+    int spin_id;    // a spin control's arrow: the spin's id
+    int spin_delta; // +1 up, -1 down
 };
 // Draws the open dialogs of levels from..to-1 (0 the outermost); only the
 // innermost open dialog takes the mouse.
@@ -32,11 +33,13 @@ DlgDrawInput dlgdraw_dialogs(const VidColour *palette, int from, int to, bool to
 // The chooser's answer in this frame.
 enum DlgDrawChooser { DLGDRAW_WAITING, DLGDRAW_CHOOSE, DLGDRAW_CANCEL };
 // Draws the file chooser (over the dialogs); *typed gets the name chosen.
-DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus, bool live);
+DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus,
+                               bool live);
 // Everything open: the dialogs, and a chooser opened over the first
 // chooser_depth of them with any dialog it opened above it.  The innermost
 // takes the mouse; *answer is the chooser's when it is the innermost.
-DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed, DlgDrawChooser *answer, bool take_focus);
+DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed,
+                         DlgDrawChooser *answer, bool take_focus);
 void dlgdraw_end_frame(SDL_Renderer *r);
 // Scrolls a text view (a DlgCtlState) by lines; the drawing keeps it in range.
 void dlgdraw_scroll(const void *control, float lines);

@@ -15,7 +15,7 @@ namespace {
 constexpr uint64_t INSTANCE_POLL_MS = 250;
 
 struct SdlEvents {
-    std::atomic<Uint32> wake_type{0};     // our user event; 0 before SDL runs
+    std::atomic<Uint32> wake_type{0};      // our user event; 0 before SDL runs
     std::atomic<bool> wake_pending{false}; // one wake event in the queue is enough
 };
 

@@ -14,11 +14,11 @@ struct SdlWindow {
     SdlPath path;
     SDL_Renderer *renderer; // the GPU path's; on the light path, made for dialogs
     SDL_Texture *texture;   // GPU path only
-    bool video_ready;   // the video subsystem is up
+    bool video_ready;       // the video subsystem is up
     bool fullscreen;
-    bool active;        // the last WM_ACTIVATEAPP we posted said active
-    bool priority_high; // what the game asked for (Linux cannot raise it)
-    bool vsync;         // the renderer waits for the display's refresh
+    bool active;         // the last WM_ACTIVATEAPP we posted said active
+    bool priority_high;  // what the game asked for (Linux cannot raise it)
+    bool vsync;          // the renderer waits for the display's refresh
     bool window_manager; // one runs (on other systems than X: assumed)
     int refresh_hz;
 };

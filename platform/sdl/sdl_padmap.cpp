@@ -30,7 +30,8 @@ JoyPos sdl_pad_position(const SdlPadState &s)
     JoyPos p;
     p.x = steer(axis(s.stick_x), s.left, s.right);
     p.y = steer(axis(s.stick_y), s.up, s.down);
-    p.buttons = (s.a ? JOY_BUTTON1 : 0u) | (s.b ? JOY_BUTTON2 : 0u) | (s.x ? JOY_BUTTON3 : 0u) | (s.y ? JOY_BUTTON4 : 0u);
+    p.buttons = (s.a ? JOY_BUTTON1 : 0u) | (s.b ? JOY_BUTTON2 : 0u) | (s.x ? JOY_BUTTON3 : 0u) |
+                (s.y ? JOY_BUTTON4 : 0u);
     return p;
 }
 

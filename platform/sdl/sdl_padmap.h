@@ -7,7 +7,7 @@
 
 // What a controller reports, in SDL's ranges.
 struct SdlPadState {
-    int16_t stick_x, stick_y; // left stick, -32768..32767, y down
+    int16_t stick_x, stick_y;   // left stick, -32768..32767, y down
     bool up, down, left, right; // d-pad
     bool a, b, x, y;
 };
@@ -26,9 +26,9 @@ struct SdlPadFilter {
 
 // What one poll sends.
 struct SdlPadPoll {
-    bool move;             // MM_JOYnMOVE
-    intptr_t move_lparam;  // x | y << 16
-    bool button;           // MM_JOYnBUTTONDOWN
+    bool move;               // MM_JOYnMOVE
+    intptr_t move_lparam;    // x | y << 16
+    bool button;             // MM_JOYnBUTTONDOWN
     uintptr_t button_wparam; // held buttons | pressed buttons << 8
 };
 

@@ -12,13 +12,13 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #endif
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <unistd.h>
-#include <cstdio>
-#include <cstring>
 #include <initializer_list>
+#include <unistd.h>
 #include "sdl_internal.h"
 
 namespace {

@@ -137,8 +137,8 @@ ScaleRect scale_window_rect(const ScaleMap &m, const ScaleRect &r)
     return {m.place.x + x0, m.place.y + y0, x1 - x0, y1 - y0};
 }
 
-void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r,
-                   uint8_t *out, int out_pitch, int bpp)
+void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r, uint8_t *out,
+                   int out_pitch, int bpp)
 {
     ScaleRect w = scale_window_rect(m, r);
     if (w.w <= 0 || w.h <= 0)

@@ -21,8 +21,8 @@ ScaleRect scale_fit(int window_w, int window_h);
 // shows each picture column and row (one entry past the end as well).
 struct ScaleMap {
     ScaleRect place;
-    std::vector<uint16_t> src_x, src_y;  // per window column / row of `place`
-    std::vector<int> first_x, first_y;   // per picture column / row, +1
+    std::vector<uint16_t> src_x, src_y; // per window column / row of `place`
+    std::vector<int> first_x, first_y;  // per picture column / row, +1
 };
 
 void scale_build(ScaleMap *m, int window_w, int window_h);
@@ -40,8 +40,8 @@ ScaleRect scale_window_rect(const ScaleMap &m, const ScaleRect &r);
 // pixel per palette index) into the window's pixels (`out` is the window's
 // first pixel, `out_pitch` its bytes per row, `bpp` 2, 3 or 4 bytes per
 // pixel).  Only the window pixels that show r are written.
-void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r,
-                   uint8_t *out, int out_pitch, int bpp);
+void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r, uint8_t *out,
+                   int out_pitch, int bpp);
 
 // The parts of the picture that differ between two frames, as at most
 // `max` rectangles (max >= 1) that together cover every changed pixel;

@@ -23,17 +23,17 @@ constexpr uint64_t STILL_HOLD_MS = 250; // one frame this often while still (all
 constexpr int MAX_RECTS = 16;
 
 struct SdlVideo {
-    uint8_t frame[GAME_W * GAME_H]; // the picture on screen
+    uint8_t frame[GAME_W * GAME_H];    // the picture on screen
     uint8_t incoming[GAME_W * GAME_H]; // a flipped frame with another pitch
-    VidColour palette[256];         // and its palette
-    bool shown;                     // frame and palette hold a picture
-    bool whole;                     // the next frame goes up whole (window changed, dialog over it)
-    int still;                      // flips in a row that changed nothing
-    uint64_t last_flip;             // when the last frame was allowed
+    VidColour palette[256];            // and its palette
+    bool shown;                        // frame and palette hold a picture
+    bool whole;                        // the next frame goes up whole (window changed, dialog over it)
+    int still;                         // flips in a row that changed nothing
+    uint64_t last_flip;                // when the last frame was allowed
     ScaleMap map;
-    int map_w, map_h;               // the window size the map is for
-    SDL_Surface *surface;           // light path: the window surface last drawn into
-    std::vector<uint32_t> staging;  // GPU path: one converted rectangle
+    int map_w, map_h;              // the window size the map is for
+    SDL_Surface *surface;          // light path: the window surface last drawn into
+    std::vector<uint32_t> staging; // GPU path: one converted rectangle
 };
 
 SdlVideo video;
@@ -191,7 +191,8 @@ bool gpu_start()
     }
     SDL_RendererInfo info;
     sdl_win.vsync = SDL_GetRendererInfo(sdl_win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    sdl_win.texture = SDL_CreateTexture(sdl_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GAME_W, GAME_H);
+    sdl_win.texture = SDL_CreateTexture(sdl_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GAME_W,
+                                        GAME_H);
     if (!sdl_win.texture) {
         SDL_DestroyRenderer(sdl_win.renderer);
         sdl_win.renderer = nullptr;
@@ -280,7 +281,8 @@ void sdl_video_redraw(bool reupload)
         // After a device reset the texture is gone; build it again.
         if (sdl_win.texture)
             SDL_DestroyTexture(sdl_win.texture);
-        sdl_win.texture = SDL_CreateTexture(sdl_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GAME_W, GAME_H);
+        sdl_win.texture = SDL_CreateTexture(sdl_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            GAME_W, GAME_H);
     }
     if (video.shown && !gpu_upload(nullptr, 0))
         video.shown = false;

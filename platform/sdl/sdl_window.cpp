@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <string>
 #include "../common/backend.h"
 #include "../plat_res.h"
 #include "../plat_win.h"
@@ -85,7 +85,8 @@ bool sdl_video_init()
     // do) is taken as it is.
     const char *chosen = SDL_getenv("SDL_VIDEODRIVER");
     const char *driver = SDL_GetCurrentVideoDriver();
-    if ((!chosen || !*chosen) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    if ((!chosen || !*chosen) && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         const char *display = SDL_getenv("DISPLAY");
         std::fprintf(stderr, "sandmere: cannot open the display (%s)\n",
                      display && *display ? "the X server refused the connection" : "DISPLAY is not set");

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include "board_tool.h"
 #include "../tool_output.h"
+#include "board_tool.h"
 
 namespace {
 

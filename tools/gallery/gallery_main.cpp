@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 #include "../../app/app.h"
-#include "../../state/editor_state.h"
 #include "../../gfx/display.h"
 #include "../../gfx/screen.h"
 #include "../../gfx/sheets.h"
@@ -22,6 +21,7 @@
 #include "../../platform/plat_res.h"
 #include "../../platform/plat_win.h"
 #include "../../play/play.h"
+#include "../../state/editor_state.h"
 #include "../../tests/gfx_pictures.h"
 #include "../../text/catalogue.h"
 #include "gallery.h"

@@ -2,7 +2,6 @@
 // and editor state and sets only what its picture needs.
 #include <cstdio>
 #include <cstring>
-#include "../../state/mode.h"
 #include "../../board/board.h"
 #include "../../editor/editor.h"
 #include "../../gfx/sheets.h"
@@ -10,6 +9,7 @@
 #include "../../levels/level.h"
 #include "../../platform/headless/hl.h"
 #include "../../state/game.h"
+#include "../../state/mode.h"
 #include "gallery.h"
 
 namespace {
@@ -82,7 +82,10 @@ void begin_game(int32_t kind, int32_t player_mode, int players, int level)
     game.time_left = game.record.time_single;
     for (int p = 0; p < 4; ++p)
         game.players[p] = {1250 * (level + p), player_mode == PLAY_RELAY ? 4 : 3,
-                           player_mode == PLAY_BATTLE ? 0 : player_mode == PLAY_RELAY ? 3 : 5, 2, p < players};
+                           player_mode == PLAY_BATTLE  ? 0
+                           : player_mode == PLAY_RELAY ? 3
+                                                       : 5,
+                           2, p < players};
     set_backdrop_index(kind == GAME_CAMPAIGN ? level_background(level) : kind == GAME_SOLITAIRE ? 9 : 7);
     pointer_place_for_game();
 }

@@ -34,7 +34,8 @@ uint64_t rng_next(Rng *r)
 
 int rng_below(Rng *r, int n) { return int(rng_next(r) % uint64_t(n)); }
 
-template <typename T> void rng_shuffle(Rng *r, std::vector<T> *v)
+template <typename T>
+void rng_shuffle(Rng *r, std::vector<T> *v)
 {
     for (size_t i = v->size(); i > 1; --i)
         std::swap((*v)[i - 1], (*v)[size_t(rng_below(r, int(i)))]);
@@ -73,7 +74,8 @@ bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
                 *error = std::string("unknown character '") + row[x] + "' in row " + std::to_string(y);
                 return false;
             }
-            bool field = x >= FIELD_FIRST_COLUMN && x <= FIELD_LAST_COLUMN && y >= FIELD_FIRST_ROW && y <= FIELD_LAST_ROW;
+            bool field = x >= FIELD_FIRST_COLUMN && x <= FIELD_LAST_COLUMN && y >= FIELD_FIRST_ROW &&
+                         y <= FIELD_LAST_ROW;
             if (code == BLANK && !field) {
                 *error = "a tile in the frame at " + std::to_string(x) + " " + std::to_string(y);
                 return false;

@@ -98,7 +98,8 @@ int level_generate(int argc, char **argv)
     std::string solutions = "# Removal sequences that clear the built-in levels, written by\n"
                             "# 'sandmere-level generate'.  Each level starts with its name in brackets.\n";
     std::string report = "# Two difficulty figures of each built-in level, written by 'sandmere-level generate':\n"
-                         "# the share of " + std::to_string(LEVEL_REPORT_GAMES) +
+                         "# the share of " +
+                         std::to_string(LEVEL_REPORT_GAMES) +
                          " random games that clear it (choosing uniformly among the removable\n"
                          "# pairs), and the mean number of removable pairs before each move of its stored solution.\n";
     for (Job &j : jobs) {

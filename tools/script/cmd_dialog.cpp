@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include "../../platform/common/dlg_core.h"
 #include "../../app/app.h"
 #include "../../gfx/display.h"
+#include "../../platform/common/dlg_core.h"
 #include "../../platform/headless/hl.h"
 #include "../../text/catalogue.h"
 #include "script.h"
@@ -122,7 +122,8 @@ bool cmd_dialog(const ScriptArgs &a)
         act.kind = HLD_FILE_CANCEL;
         return apply(act);
     }
-    return script_error("dialog press ID | check ID on|off | set ID TEXT | key KEY... | type TEXT | file PATH | file-cancel");
+    return script_error(
+        "dialog press ID | check ID on|off | set ID TEXT | key KEY... | type TEXT | file PATH | file-cancel");
 }
 
 // box system N [STEP] | box TEXT [BUTTONS] [ICON]: a message box of the
@@ -180,7 +181,8 @@ bool cmd_box(const ScriptArgs &a)
 void dump_dialog(std::string &out) { hl_dialog_describe(out); }
 
 const ScriptCommand dialog_commands[] = {
-    {"dialog", "dialog press|check|set|key|type|file|file-cancel ...  answer the open dialog or file chooser", cmd_dialog},
+    {"dialog", "dialog press|check|set|key|type|file|file-cancel ...  answer the open dialog or file chooser",
+     cmd_dialog},
     {"box", "box system N [STEP] | box TEXT [BUTTONS] [ICON]  show a message box of the game", cmd_box},
     {nullptr, nullptr, nullptr},
 };

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include "../../state/mode.h"
 #include "../../board/board.h"
 #include "../../editor/editor.h"
 #include "../../platform/headless/hl.h"
 #include "../../sound/sound.h"
+#include "../../state/mode.h"
 #include "script.h"
 
 namespace {
@@ -105,8 +105,7 @@ bool cmd_editor(const ScriptArgs &a)
 }
 
 const ScriptCommand editor_commands[] = {
-    {"editor",
-     "editor open|help | cell|place|take X Y | slot I | tool dialog|page|wall|flower   the level editor",
+    {"editor", "editor open|help | cell|place|take X Y | slot I | tool dialog|page|wall|flower   the level editor",
      cmd_editor},
     {nullptr, nullptr, nullptr},
 };

@@ -157,8 +157,9 @@ bool cmd_start(const ScriptArgs &a)
     long long n = 0;
     if (kind == "campaign" || kind == "solitaire") {
         bool campaign = kind == "campaign";
-        if (a.size() < 3 || !number_in(a[2], campaign ? 1 : 0, campaign ? CAMPAIGN_LEVELS : 3,
-                                       campaign ? "the level" : "the grade", &n) ||
+        if (a.size() < 3 ||
+            !number_in(a[2], campaign ? 1 : 0, campaign ? CAMPAIGN_LEVELS : 3, campaign ? "the level" : "the grade",
+                       &n) ||
             !players_of(a, 3, &mode, &count, controls))
             return false;
         leave_screen();
@@ -209,7 +210,8 @@ bool cmd_external(const ScriptArgs &a)
 bool cell_of(const ScriptArgs &a, size_t at, CellPos *c)
 {
     long long x, y;
-    if (!number_in(a[at], 0, BOARD_COLUMNS - 1, "the column", &x) || !number_in(a[at + 1], 0, BOARD_ROWS - 1, "the row", &y))
+    if (!number_in(a[at], 0, BOARD_COLUMNS - 1, "the column", &x) ||
+        !number_in(a[at + 1], 0, BOARD_ROWS - 1, "the row", &y))
         return false;
     *c = CellPos{int32_t(x), int32_t(y)};
     return true;
@@ -443,8 +445,10 @@ bool cmd_solve(const ScriptArgs &a)
             select_cell(0, p.b);
         } else {
             pick_cell(p.a);
-            if (!game.pair_shown && cell_is_none(game.pointers[0].selection) && cell_is_none(game.pointers[1].selection))
-                return script_error("solve: the click on %d,%d selected nothing (is the pointer input in?)", p.a.x, p.a.y);
+            if (!game.pair_shown && cell_is_none(game.pointers[0].selection) &&
+                cell_is_none(game.pointers[1].selection))
+                return script_error("solve: the click on %d,%d selected nothing (is the pointer input in?)", p.a.x,
+                                    p.a.y);
             pick_cell(p.b);
         }
         if (!game.pair_shown)

@@ -2,9 +2,9 @@
 // until a script can reach them through the menu's rows it opens them here,
 // with the menu's timers and music left as the menu leaves them.
 #include <string>
-#include "../../state/mode.h"
 #include "../../frontend/frontend.h"
 #include "../../platform/plat_win.h"
+#include "../../state/mode.h"
 #include "script.h"
 
 namespace {

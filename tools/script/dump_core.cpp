@@ -68,8 +68,8 @@ void dump_game_more(std::string &out)
     script_line(out, "clock_frozen", game.clock_frozen ? 1 : 0);
     script_line(out, "owls_unlimited", game.owls_unlimited ? 1 : 0);
     script_line(out, "owl_skip", game.owl_skip);
-    script_line(out, "pairs_matched", std::to_string(game.pointers[0].pairs_matched) + " " +
-                                          std::to_string(game.pointers[1].pairs_matched));
+    script_line(out, "pairs_matched",
+                std::to_string(game.pointers[0].pairs_matched) + " " + std::to_string(game.pointers[1].pairs_matched));
     script_line(out, "pair", game.pair_shown ? cell_text(game.pair_a) + " " + cell_text(game.pair_b) : "none");
     script_line(out, "curse_cell", game.curse_running ? cell_text(game.curse_cell) : "none");
     script_line(out, "curse_frame", game.curse_frame);
@@ -108,7 +108,8 @@ void dump_game(std::string &out)
     script_line(out, "player_mode", mode);
     script_line(out, "players", game.player_count);
     script_line(out, "level", game.level_number);
-    script_line(out, "title", game.record.title[0] ? std::string(game.record.title, strnlen(game.record.title, 28)) : "-");
+    script_line(out, "title",
+                game.record.title[0] ? std::string(game.record.title, strnlen(game.record.title, 28)) : "-");
     script_line(out, "time_left", game.time_left);
     script_line(out, "tiles_left", game.tiles_left);
     script_line(out, "tile_count", game.tile_count);
@@ -118,8 +119,8 @@ void dump_game(std::string &out)
         const PlayerState &p = game.players[i];
         char key[16], val[96];
         std::snprintf(key, sizeof key, "player%d", i + 1);
-        std::snprintf(val, sizeof val, "score %d lives %d owls %d curses %d in_game %d", p.score, p.lives, p.owls, p.curses,
-                      p.in_game ? 1 : 0);
+        std::snprintf(val, sizeof val, "score %d lives %d owls %d curses %d in_game %d", p.score, p.lives, p.owls,
+                      p.curses, p.in_game ? 1 : 0);
         script_line(out, key, val);
     }
     for (int i = 0; i < 2; ++i) {

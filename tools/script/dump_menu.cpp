@@ -1,9 +1,9 @@
 // State-dump section of the main menu and the game set-up.
 #include <string>
-#include "../../state/mode.h"
-#include "../../state/settings.h"
 #include "../../frontend/menu.h"
 #include "../../platform/plat_win.h"
+#include "../../state/mode.h"
+#include "../../state/settings.h"
 #include "script.h"
 
 namespace {

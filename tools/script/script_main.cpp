@@ -4,7 +4,8 @@
 //
 // SCRIPT is a file, or - for standard input.  Exit code: the program's own
 // (0) when the script ran through, 1 when an `expect` failed or the program
-// closed with lines of the script left, 2 on a script or usage error.  The script format is described in docs/script.md.
+// closed with lines of the script left, 2 on a script or usage error.  The script format is described in
+// docs/script.md.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ struct ScriptState {
     bool expect_failed = false;
     bool lines_left = false; // the program closed before the script's end
     std::istream *in = nullptr;
-    bool failed = false;         // a line inside a dialog failed
+    bool failed = false;                            // a line inside a dialog failed
     std::deque<std::pair<std::string, int>> peeked; // lines read ahead while a dialog waits, with their numbers
 };
 
@@ -87,7 +88,8 @@ bool split(const std::string &line, ScriptArgs *out)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] [--no-sound] SCRIPT|-\n\ncommands:\n");
+    std::fprintf(stderr, "usage: sandmere-script [--config DIR] [--workdir DIR] [--calendar SECONDS] [--no-sound] "
+                         "SCRIPT|-\n\ncommands:\n");
     for (const ScriptCommand *t : st().tables)
         for (const ScriptCommand *c = t; c->name; ++c)
             std::fprintf(stderr, "  %s\n", c->usage);
@@ -130,7 +132,8 @@ bool run_script()
         if (!st().running && args[0] != "expect-exit") {
             // Whatever the script still says cannot be checked any more: an
             // `expect` after this point would pass unseen.
-            std::fprintf(stderr, "%s:%d: the program closed at line %d; this line and those after it were not run: %s\n",
+            std::fprintf(stderr,
+                         "%s:%d: the program closed at line %d; this line and those after it were not run: %s\n",
                          st().file.c_str(), st().line, closed_at, line.c_str());
             st().lines_left = true;
             return true;
