@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "../plat_res.h"
+#include "backend.h"
 
 struct ResEntryGen {
     const char *type;
@@ -12,9 +13,6 @@ struct ResEntryGen {
 };
 extern const ResEntryGen res_table_gen[];
 extern const int res_table_gen_count;
-
-// The headless backend may hide a resource to test the failure paths.
-bool be_resource_hidden(const char *type, int number);
 
 namespace {
 
