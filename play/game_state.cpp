@@ -137,6 +137,7 @@ void level_copy_board()
         game.board.cell[i] = game.record.cells[i];
     game.tiles_left = game.tile_count;
     game.owl_skip = 0;
+    undo_clear();
     game.pointers[0].pairs_matched = 0;
     game.pointers[1].pairs_matched = 0;
 }
