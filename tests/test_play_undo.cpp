@@ -91,23 +91,51 @@ TEST_F(PlayUndo, MovesAreTakenBackOneByOneToTheLevelsStart)
     } cases[] = {
         {"pairs pulled left by a flower looking right",
          GAME_SOLITAIRE,
-         play_level({{1, 4, TILE_FLOWER_RIGHT}, {2, 4, 5}, {3, 4, 6}, {4, 4, 7}, {2, 2, 5}, {10, 8, 6}, {12, 8, 7},
-                     KEEP_A, KEEP_B}),
+         play_level({{1, 4, TILE_FLOWER_RIGHT},
+                     {2, 4, 5},
+                     {3, 4, 6},
+                     {4, 4, 7},
+                     {2, 2, 5},
+                     {10, 8, 6},
+                     {12, 8, 7},
+                     KEEP_A,
+                     KEEP_B}),
          {{PAIR, 2, 4, 2, 2}, {PAIR, 2, 4, 10, 8}, {PAIR, 2, 4, 12, 8}}},
         {"pairs pulled right by a flower looking left",
          GAME_SOLITAIRE,
-         play_level({{22, 4, TILE_FLOWER_LEFT}, {21, 4, 5}, {20, 4, 6}, {19, 4, 7}, {21, 2, 5}, {13, 8, 6}, {11, 8, 7},
-                     {2, 9, 9}, {3, 9, 9}}),
+         play_level({{22, 4, TILE_FLOWER_LEFT},
+                     {21, 4, 5},
+                     {20, 4, 6},
+                     {19, 4, 7},
+                     {21, 2, 5},
+                     {13, 8, 6},
+                     {11, 8, 7},
+                     {2, 9, 9},
+                     {3, 9, 9}}),
          {{PAIR, 21, 4, 21, 2}, {PAIR, 21, 4, 13, 8}, {PAIR, 21, 4, 11, 8}}},
         {"pairs pulled down by a flower looking up",
          GAME_SOLITAIRE,
-         play_level({{5, 9, TILE_FLOWER_UP}, {5, 8, 5}, {5, 7, 6}, {5, 6, 7}, {7, 8, 5}, {12, 3, 6}, {14, 3, 7},
-                     {20, 1, 9}, {21, 1, 9}}),
+         play_level({{5, 9, TILE_FLOWER_UP},
+                     {5, 8, 5},
+                     {5, 7, 6},
+                     {5, 6, 7},
+                     {7, 8, 5},
+                     {12, 3, 6},
+                     {14, 3, 7},
+                     {20, 1, 9},
+                     {21, 1, 9}}),
          {{PAIR, 5, 8, 7, 8}, {PAIR, 5, 8, 12, 3}, {PAIR, 5, 8, 14, 3}}},
         {"pairs pulled up by a flower looking down",
          GAME_SOLITAIRE,
-         play_level({{5, 2, TILE_FLOWER_DOWN}, {5, 3, 5}, {5, 4, 6}, {5, 5, 7}, {7, 3, 5}, {12, 8, 6}, {14, 8, 7},
-                     {20, 10, 9}, {21, 10, 9}}),
+         play_level({{5, 2, TILE_FLOWER_DOWN},
+                     {5, 3, 5},
+                     {5, 4, 6},
+                     {5, 5, 7},
+                     {7, 3, 5},
+                     {12, 8, 6},
+                     {14, 8, 7},
+                     {20, 10, 9},
+                     {21, 10, 9}}),
          {{PAIR, 5, 3, 7, 3}, {PAIR, 5, 3, 12, 8}, {PAIR, 5, 3, 14, 8}}},
         {"a curse whose gap a flower closes, then a pair",
          GAME_SOLITAIRE,
@@ -133,7 +161,8 @@ TEST_F(PlayUndo, MovesAreTakenBackOneByOneToTheLevelsStart)
             before.push_back(seen());
             make_move(m);
             ASSERT_EQ(screen_mode, MODE_PLAY);
-            EXPECT_NE(std::memcmp(&before.back().board, &game.board, sizeof game.board), 0) << "the move changed nothing";
+            EXPECT_NE(std::memcmp(&before.back().board, &game.board, sizeof game.board), 0)
+                << "the move changed nothing";
         }
         EXPECT_EQ(undo_count(), int(c.moves.size()));
         for (size_t i = before.size(); i-- > 0;) {
@@ -280,7 +309,7 @@ TEST_F(PlayUndo, OtherGamesHaveNoUndo)
         int32_t kind, mode;
         int players;
     } cases[] = {
-        {"campaign", GAME_CAMPAIGN, PLAY_SINGLE, 1},       {"campaign relay", GAME_CAMPAIGN, PLAY_RELAY, 2},
+        {"campaign", GAME_CAMPAIGN, PLAY_SINGLE, 1},        {"campaign relay", GAME_CAMPAIGN, PLAY_RELAY, 2},
         {"campaign battle", GAME_CAMPAIGN, PLAY_BATTLE, 2}, {"external level", GAME_EXTERNAL, PLAY_SINGLE, 1},
         {"solitaire relay", GAME_SOLITAIRE, PLAY_RELAY, 3}, {"solitaire battle", GAME_SOLITAIRE, PLAY_BATTLE, 2},
     };

@@ -88,7 +88,9 @@ TEST_F(SoundSwitch, OnAgainStartsTheLoopsStillWanted)
          {[] { sound_stop(SOUND_MENU_MUSIC); }, [] { sound_loop(SOUND_MENU_MUSIC); }},
          {SOUND_MENU_MUSIC}},
         {"a sound played once is not repeated", {[] { sound_play(SOUND_FANFARE); }}, {}, {}},
-        {"two loops", {[] { sound_loop(SOUND_DYNASTY); }}, {[] { sound_loop(SOUND_MENU_MUSIC); }},
+        {"two loops",
+         {[] { sound_loop(SOUND_DYNASTY); }},
+         {[] { sound_loop(SOUND_MENU_MUSIC); }},
          {SOUND_DYNASTY, SOUND_MENU_MUSIC}},
         {"a loop refused for a sound of several copies", {[] { sound_loop(SOUND_PAIR); }}, {}, {}},
     };
@@ -183,9 +185,21 @@ TEST_F(SoundSwitchKey, TheKeyWorksOnEveryScreenAndChangesNothingElse)
     } cases[] = {
         {"the main menu", [] {}, MODE_MAIN_MENU},
         {"the quit question", [] { press(VK_ESCAPE); }, MODE_MAIN_MENU},
-        {"the code entry", [] { keys({VK_RETURN, VK_RETURN, VK_RETURN, 'A', '7'}); }, MODE_MAIN_MENU},
-        {"the help pages", [] { keys({VK_HELP, VK_RIGHT}); }, MODE_HOW_TO_PLAY},
-        {"the level editor", [] { keys({VK_DOWN, VK_DOWN, VK_RETURN}); }, MODE_EDITOR},
+        {"the code entry",
+         [] {
+             keys({VK_RETURN, VK_RETURN, VK_RETURN, 'A', '7'});
+         },
+         MODE_MAIN_MENU},
+        {"the help pages",
+         [] {
+             keys({VK_HELP, VK_RIGHT});
+         },
+         MODE_HOW_TO_PLAY},
+        {"the level editor",
+         [] {
+             keys({VK_DOWN, VK_DOWN, VK_RETURN});
+         },
+         MODE_EDITOR},
         {"the attract display", [] { test_run(8000); }, MODE_ATTRACT},
         {"the level's banner", [] { start_solitaire(); }, MODE_LEVEL_INTRO},
         {"play", [] { start_playing(); }, MODE_PLAY},
@@ -266,11 +280,19 @@ TEST_F(SoundSwitchKey, TheMusicComesBackOnTheMenu)
         bool music;
     } cases[] = {
         {"the main menu", [] {}, true},
-        {"the MORE page", [] { keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}); }, true},
+        {"the MORE page",
+         [] {
+             keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+         },
+         true},
         {"the help pages", [] { press(VK_HELP); }, true},
         {"the attract display", [] { test_run(8000); }, true},
         {"play", [] { start_playing(); }, false},
-        {"the level editor", [] { keys({VK_DOWN, VK_DOWN, VK_RETURN}); }, false},
+        {"the level editor",
+         [] {
+             keys({VK_DOWN, VK_DOWN, VK_RETURN});
+         },
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
