@@ -55,6 +55,7 @@ void game_state_clear()
 {
     game.~GameState();
     new (&game) GameState();
+    undo_clear();
 }
 
 int32_t level_time_value(int32_t seconds) { return clamp(seconds, 0, 999); }

@@ -150,6 +150,14 @@ protected:
         MenuTest::SetUp();
         sound_switch_reset();
     }
+    void TearDown() override
+    {
+        // The tests that follow in this process expect the program's own
+        // first language.
+        settings_apply_language(LANG_ENGLISH);
+        sound_switch_reset();
+        MenuTest::TearDown();
+    }
     // The menu keys that start a solitaire game of the first grade.
     static void start_solitaire() { keys({VK_RETURN, VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN}); }
     static void start_playing()
