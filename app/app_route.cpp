@@ -281,6 +281,12 @@ intptr_t app_window_proc(uint32_t message, uintptr_t wparam, intptr_t lparam)
     // dropped, and a window timer simply fires again later.
     if (!app_active || !mode_valid(screen_mode))
         return win_default_proc(message, wparam, lparam);
+    // The sound switch belongs to no screen: it works on all of them, and
+    // never also continues a notice or types into a field.
+    if (message == WM_KEYDOWN && int(wparam) == SOUND_SWITCH_KEY) {
+        sound_switch_toggle();
+        return 0;
+    }
 
     const Route &r = routes[screen_mode];
     bool routed = false;
@@ -323,7 +329,7 @@ bool app_render_frame()
     bool (*render)() = mode_valid(screen_mode) ? mode_slots[screen_mode].render : nullptr;
     if (!render)
         render = mode_default_renderer;
-    if (!render || !render())
+    if (!render || !render() || !sound_switch_draw())
         return false;
     return display_present();
 }

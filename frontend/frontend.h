@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "../levels/level_codes.h"
+#include "../platform/plat_keys.h"
 #include "../state/settings.h"
 
 // --- stored settings (the records are in state/settings.h) ---------------------
@@ -54,6 +55,20 @@ void intro_enter();
 void dynasty_enter(int32_t d);
 void victory_enter();
 void closing_enter();
+
+// --- the sound switch --------------------------------------------------------------------
+// The key that switches all sound and music off and on, on every screen
+// and in every language: no screen uses it for anything else.  The window
+// procedure hands it here before any screen sees it.
+constexpr int SOUND_SWITCH_KEY = VK_F2;
+void sound_switch_toggle();
+// The caption that says which way the switch went, in the current
+// language, while it shows; nullptr otherwise.
+const char *sound_switch_caption();
+// Draws that caption over whatever frame was drawn (app_render_frame).
+bool sound_switch_draw();
+// No caption (tests).
+void sound_switch_reset();
 
 // Fills the handler slots of the front-end modes (app_install_handlers):
 // the menu's and those of the other front-end screens.

@@ -102,5 +102,7 @@ struct InputActions {
     void (*ask_end)();
     void (*ask_restart)();
     void (*finish_animations)();
+    // Backspace: false when the game has no undo.
+    bool (*undo)();
 };
 extern InputActions input_actions;

@@ -89,6 +89,10 @@ void input_play_key(int vk)
 {
     if (input_move_keys(vk))
         return;
+    // Backspace takes a move back in the games that have undo (a move still
+    // being shown included); elsewhere it goes on as any other key.
+    if (vk == VK_BACK && input_actions.undo && input_actions.undo())
+        return;
     // An action never meets a half-finished removal; finishing it may end play.
     input_actions.finish_animations();
     if (screen_mode != MODE_PLAY)

@@ -55,6 +55,7 @@ void game_state_clear()
 {
     game.~GameState();
     new (&game) GameState();
+    undo_clear();
 }
 
 int32_t level_time_value(int32_t seconds) { return clamp(seconds, 0, 999); }
@@ -137,6 +138,7 @@ void level_copy_board()
         game.board.cell[i] = game.record.cells[i];
     game.tiles_left = game.tile_count;
     game.owl_skip = 0;
+    undo_clear();
     game.pointers[0].pairs_matched = 0;
     game.pointers[1].pairs_matched = 0;
 }

@@ -56,6 +56,8 @@ bool flower_check_and_start();
 void flower_step_done();
 // Completes the running slide and every further pull at once.
 void flower_finish_all();
+// Stops the running slide where it is, the board as it was before it (undo).
+void flower_cancel();
 // The pull that the flower at f looking along (dx, dy) would make; fills
 // the pull fields of the game state and returns true if there is one.
 bool find_pull(CellPos f, int dx, int dy);
@@ -74,6 +76,19 @@ bool owl_find_next_pair(int p);
 // Looks for a partner of the tile at s for pointer p (only on the first owl
 // use after a tile click).
 bool owl_find_partner(int p, CellPos s);
+
+// --- undo in practice games ---------------------------------------------------------
+// Only a solitaire game of one player and the editor's test play have it.
+bool undo_available();
+// Forgets every move (the board is loaded or restarted).
+void undo_clear();
+// Keeps what a move is about to change (a pair found, a curse cast).
+void undo_record();
+// The moves that can be taken back.
+int undo_count();
+// Backspace in play: takes the last move back.  False in a game without
+// undo, where the key goes on as it always has.
+bool play_undo();
 
 // --- level end, questions, game end ------------------------------------------------
 void play_pause();

@@ -112,6 +112,15 @@ void apply_pull()
     flower_apply_pull_on(&game.board, &p);
 }
 
+void flower_cancel()
+{
+    release_ticker();
+    win_kill_timer(TIMER_FLOWER_DONE);
+    game.pull_moving = false;
+    game.pull_ended = false;
+    game.flower_phase = false;
+}
+
 void flower_finish_all()
 {
     release_ticker();

@@ -7,6 +7,7 @@
 // clang-format off
 const InputActions INPUT_PLAY_ACTIONS = {
     play_select_at_pointer, play_arm_curse, play_use_owl, play_pause, play_ask_end, play_ask_restart, play_finish_animations,
+    play_undo,
 };
 // clang-format on
 

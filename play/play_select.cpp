@@ -112,6 +112,7 @@ void cast_curse(int p, CellPos c)
     for (PointerState &other : game.pointers)
         if (cell_same(other.selection, c))
             other.selection = CELL_NONE;
+    undo_record();
     game.curse_cell = c;
     game.curse_running = true;
     game.curse_frame = 0;
@@ -126,6 +127,7 @@ void cast_curse(int p, CellPos c)
 void pair_found(int p, CellPos c)
 {
     PointerState &ps = game.pointers[p];
+    undo_record();
     game.pair_a = ps.selection;
     game.pair_b = c;
     game.captions_on = false;

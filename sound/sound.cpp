@@ -2,6 +2,7 @@
 // per copy, so that it can overlap itself that often.  Without a sound
 // device the game runs silently.
 #include "sound.h"
+#include <atomic>
 #include <cstring>
 #include "../platform/plat_aud.h"
 #include "../platform/plat_res.h"
@@ -16,6 +17,21 @@ SoundObject sound_objects[SOUND_IDS];
 
 namespace {
 
+// The switch, and the loops the game wants playing whatever it says: a
+// loop asked for while sound is off starts when it is switched on again.
+// The dynasty reveal's ticker stops its loop from its own thread.
+bool switched_on = true;
+std::atomic<bool> loop_wanted[SOUND_IDS];
+
+void switch_reset()
+{
+    switched_on = true;
+    for (std::atomic<bool> &w : loop_wanted)
+        w = false;
+}
+
+bool valid_id(int32_t id) { return id >= 0 && id < SOUND_IDS; }
+
 bool find_wave(int resource, WaveInfo *w)
 {
     const uint8_t *image;
@@ -25,10 +41,30 @@ bool find_wave(int resource, WaveInfo *w)
 
 SoundObject *object_of(int32_t id)
 {
-    if (!sound_device || id < 0 || id >= SOUND_IDS)
+    if (!sound_device || !valid_id(id))
         return nullptr;
     SoundObject *o = &sound_objects[id];
     return o->copies > 0 ? o : nullptr;
+}
+
+void start_loop(int32_t id)
+{
+    SoundObject *o = object_of(id);
+    if (!o || o->copies != 1)
+        return;
+    if (AudBuffer *b = sound_object_free_copy(o))
+        aud_buffer_play(b, true);
+}
+
+void stop_copies(int32_t id)
+{
+    SoundObject *o = object_of(id);
+    if (!o)
+        return;
+    for (int i = 0; i < o->copies; ++i) {
+        aud_buffer_stop(o->buffers[i]);
+        aud_buffer_set_position(o->buffers[i], 0);
+    }
 }
 
 } // namespace
@@ -38,6 +74,7 @@ bool sound_open()
     // Whatever an earlier device held is gone with it.
     std::memset(sound_objects, 0, sizeof sound_objects);
     sound_device = false;
+    switch_reset();
     if (!aud_device_create())
         return true; // silent
     if (!aud_set_cooperative()) {
@@ -53,6 +90,7 @@ bool sound_open()
 
 void sound_close()
 {
+    switch_reset();
     if (!sound_device)
         return;
     for (SoundObject &o : sound_objects)
@@ -158,7 +196,7 @@ AudBuffer *sound_object_free_copy(SoundObject *object)
 
 void sound_play(int32_t id)
 {
-    SoundObject *o = object_of(id);
+    SoundObject *o = switched_on ? object_of(id) : nullptr;
     if (!o)
         return;
     if (AudBuffer *b = sound_object_free_copy(o))
@@ -167,20 +205,32 @@ void sound_play(int32_t id)
 
 void sound_loop(int32_t id)
 {
-    SoundObject *o = object_of(id);
-    if (!o || o->copies != 1)
+    if (!valid_id(id))
         return;
-    if (AudBuffer *b = sound_object_free_copy(o))
-        aud_buffer_play(b, true);
+    loop_wanted[id] = true;
+    if (switched_on)
+        start_loop(id);
 }
 
 void sound_stop(int32_t id)
 {
-    SoundObject *o = object_of(id);
-    if (!o)
+    if (!valid_id(id))
         return;
-    for (int i = 0; i < o->copies; ++i) {
-        aud_buffer_stop(o->buffers[i]);
-        aud_buffer_set_position(o->buffers[i], 0);
+    loop_wanted[id] = false;
+    stop_copies(id);
+}
+
+void sound_set_on(bool on)
+{
+    if (on == switched_on)
+        return;
+    switched_on = on;
+    for (int32_t id = 0; id < SOUND_IDS; ++id) {
+        if (!on)
+            stop_copies(id);
+        else if (loop_wanted[id])
+            start_loop(id);
     }
 }
+
+bool sound_is_on() { return switched_on; }

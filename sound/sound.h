@@ -57,8 +57,15 @@ void sound_close();
 void sound_play(int32_t id);
 void sound_loop(int32_t id);
 // Stops every copy and rewinds it.  Safe from the dynasty reveal's ticker
-// thread: it changes nothing of ours.
+// thread: it changes nothing of ours but an atomic flag.
 void sound_stop(int32_t id);
+
+// The sound switch.  Off, every sound stops and nothing is played; on
+// again, the looped pieces that are still wanted (asked for with
+// sound_loop and not stopped since, like the menu music) start again.  It
+// lasts for the run: opening the device switches sound on.
+void sound_set_on(bool on);
+bool sound_is_on();
 
 // The steps of sound_open, for tests.
 bool sound_object_create(SoundObject *object, int resource, int copies);

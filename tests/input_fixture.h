@@ -39,8 +39,20 @@ inline void record_finish()
     screen_mode = input_mode_after_finish();
 }
 
+// What a recorded undo answers: whether the game has undo.
+inline bool &input_undo_available()
+{
+    static bool available = false;
+    return available;
+}
+inline bool record_undo()
+{
+    input_record("undo");
+    return input_undo_available();
+}
+
 inline const InputActions INPUT_RECORDER = {
-    record_select, record_curse, record_owl, record_pause, record_end, record_restart, record_finish,
+    record_select, record_curse, record_owl, record_pause, record_end, record_restart, record_finish, record_undo,
 };
 
 inline void input_state_clear()
@@ -80,6 +92,7 @@ protected:
         input_actions = INPUT_RECORDER;
         input_calls().clear();
         input_mode_after_finish() = MODE_PLAY;
+        input_undo_available() = false;
         screen_mode = MODE_PLAY;
         settings.gamepad_enabled = true;
     }

@@ -189,6 +189,34 @@ TEST_F(KeysTest, PlayKeysReachTheirActions)
     }
 }
 
+// Backspace asks play for an undo before anything else: a game with undo
+// takes the key (a move still shown is not finished first); in any other
+// game the key goes on as before, finishing the move and being typed.
+TEST_F(KeysTest, BackspaceIsUndoWhereTheGameHasIt)
+{
+    const struct {
+        int32_t mode;
+        bool available;
+        std::vector<std::string> calls;
+        uint8_t typed;
+    } cases[] = {
+        {PLAY_SINGLE, true, {"undo"}, 0},
+        {PLAY_SINGLE, false, {"undo", "finish"}, VK_BACK},
+        {PLAY_RELAY, false, {"undo", "finish"}, VK_BACK},
+        {PLAY_BATTLE, false, {"undo", "finish"}, VK_BACK},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.available ? " with undo" : " without"));
+        game_state_clear();
+        input_start_game(c.mode, {CONTROL_ALL, CONTROL_ALL});
+        input_calls().clear();
+        input_undo_available() = c.available;
+        input_play_key(VK_BACK);
+        EXPECT_EQ(input_calls(), c.calls);
+        EXPECT_EQ(game.typed_keys[0], c.typed);
+    }
+}
+
 // Finishing a pending removal can end play (level complete, deadlock):
 // the key then does nothing more.
 TEST_F(KeysTest, KeyStopsWhenFinishingEndsPlay)

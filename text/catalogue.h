@@ -15,7 +15,7 @@ constexpr int LANGUAGES = 4;
 // Row counts of the tables (rows not used by any screen may be empty).
 constexpr int DIALOG_ROWS = 14;
 constexpr int MENU_ROWS = 34;
-constexpr int SCREEN_ROWS = 38;
+constexpr int SCREEN_ROWS = 40;
 constexpr int EDITOR_ROWS = 29;
 constexpr int CAPTION_ROWS = 17;
 constexpr int HELP_ROWS = 12;

@@ -95,6 +95,8 @@ inline constexpr LanguageTexts english_texts = {
         "HIGHSCORES",
         "NEW HIGHSCORE",
         " ",
+        "SOUND OFF",
+        "SOUND ON",
     },
     .editor = {
         "UNTITLED",

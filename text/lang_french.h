@@ -96,6 +96,8 @@ inline constexpr LanguageTexts french_texts = {
         "MEILLEURS SCORES",
         "NOUVEAU RECORD",
         " ",
+        "SON COUPE",
+        "SON ACTIVE",
     },
     .editor = {
         "SANS TITRE",

@@ -96,6 +96,8 @@ inline constexpr LanguageTexts german_texts = {
         "BESTENLISTE",
         "NEUER REKORD",
         " ",
+        "TON AUS",
+        "TON AN",
     },
     .editor = {
         "OHNE TITEL",

@@ -96,6 +96,8 @@ inline constexpr LanguageTexts spanish_texts = {
         "MEJORES PUNTUACIONES",
         "NUEVO RECORD",
         " ",
+        "SIN SONIDO",
+        "CON SONIDO",
     },
     .editor = {
         "SIN TITULO",

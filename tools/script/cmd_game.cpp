@@ -308,8 +308,10 @@ bool cmd_act(const ScriptArgs &a)
         play_ask_restart();
     else if (n == "end")
         play_ask_end();
+    else if (n == "undo")
+        play_undo();
     else
-        return script_error("unknown action '%s' (curse, owl, pause, resume, restart, end)", n.c_str());
+        return script_error("unknown action '%s' (curse, owl, pause, resume, restart, end, undo)", n.c_str());
     script_settle();
     return true;
 }
@@ -471,7 +473,7 @@ const ScriptCommand game_commands[] = {
     {"select", "select X Y [P]          pointer P (0 or 1) onto board cell X Y and select with it", cmd_select},
     {"pick", "pick X Y                move the mouse onto board cell X Y and click", cmd_pick},
     {"panel", "panel owl|curse|pause|restart|end [P]  select that panel button with pointer P", cmd_panel},
-    {"act", "act curse|owl|pause|resume|restart|end [P]  a player's action, as its key does", cmd_act},
+    {"act", "act curse|owl|pause|resume|restart|end|undo [P]  a player's action, as its key does", cmd_act},
     {"cheat", "cheat time|level|freeze V, cheat lives|owls|curses|score PLAYER V  set the game state", cmd_cheat},
     {"wait-for", "wait-for MS KEY VALUE...  run until the dump has that line (fails after MS ms)", cmd_wait_for},
     {"pairs", "pairs                   print the removable pairs of the board", cmd_pairs},

@@ -7,6 +7,8 @@
 #include "../../input/input.h"
 #include "../../platform/headless/hl.h"
 #include "../../platform/plat_win.h"
+#include "../../play/play.h"
+#include "../../sound/sound.h"
 #include "../../state/game.h"
 #include "script.h"
 
@@ -80,6 +82,7 @@ void dump_game_more(std::string &out)
     script_line(out, "mode_before_question", before ? before : std::to_string(game.mode_before_question));
     script_line(out, "tally_amount", game.tally_amount);
     script_line(out, "game_timers", game_timers_running());
+    script_line(out, "undo_moves", undo_count());
     char v[64];
     std::snprintf(v, sizeof v, "%d %d visible %d", pointer_x(0), pointer_y(0), pointer_visible ? 1 : 0);
     script_line(out, "pointer0", v);
@@ -173,6 +176,9 @@ void dump_calls(std::string &out)
 
 void dump_sounds(std::string &out)
 {
+    script_line(out, "sound_on", sound_is_on() ? 1 : 0);
+    const char *caption = sound_switch_caption();
+    script_line(out, "sound_caption", caption ? caption : "none");
     const std::vector<HlSoundEvent> &log = hl_sound_log();
     std::vector<const HlSoundEvent *> shown;
     for (size_t i = log.size(); i-- > 0 && shown.size() < size_t(DUMP_SOUNDS_TAIL);)
