@@ -28,11 +28,21 @@ std::string unescape_value(const std::string &v)
         }
         char c = v[++i];
         switch (c) {
-        case 's': s += ' '; break;
-        case 'n': s += '\n'; break;
-        case 't': s += '\t'; break;
-        case 'r': s += '\r'; break;
-        case '\\': s += '\\'; break;
+        case 's':
+            s += ' ';
+            break;
+        case 'n':
+            s += '\n';
+            break;
+        case 't':
+            s += '\t';
+            break;
+        case 'r':
+            s += '\r';
+            break;
+        case '\\':
+            s += '\\';
+            break;
         default:
             s += '\\';
             s += c;
