@@ -17,36 +17,20 @@ namespace {
 // Far more than the few lines scripts/install writes.
 constexpr size_t ENTRY_MAX = 64 * 1024;
 
-// The string escapes of a desktop entry's value.
+// The string escapes of a desktop entry's value: \s \n \t \r \\; any
+// other backslash stays for the quoting rules.
 std::string unescape_value(const std::string &v)
 {
+    static const std::string escaped = "sntr\\";
+    static const std::string meant = " \n\t\r\\";
     std::string s;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i] != '\\' || i + 1 == v.size()) {
+        size_t k = v[i] == '\\' && i + 1 < v.size() ? escaped.find(v[i + 1]) : std::string::npos;
+        if (k == std::string::npos) {
             s += v[i];
-            continue;
-        }
-        char c = v[++i];
-        switch (c) {
-        case 's':
-            s += ' ';
-            break;
-        case 'n':
-            s += '\n';
-            break;
-        case 't':
-            s += '\t';
-            break;
-        case 'r':
-            s += '\r';
-            break;
-        case '\\':
-            s += '\\';
-            break;
-        default:
-            s += '\\';
-            s += c;
-            break;
+        } else {
+            s += meant[k];
+            ++i;
         }
     }
     return s;
