@@ -243,6 +243,39 @@ done
 check_install "$prog" Uninstall
 [ -z "$(find "$work/planted" -name '.sandmere-install.*')" ] || fail "temporary files were left"
 
+# --- a folder link on the way to the launchers: installed, and the player told ------------------------------
+# The uninstaller leaves launchers that a folder link leads to.
+# what is linked | the note expected ("-" for none)
+linked_cases=(
+    "nothing|-"
+    "desktop|Note: a folder link leads to DESKTOP: the uninstaller will leave the desktop launcher there."
+    "menu|Note: a folder link leads to MENU: the uninstaller will leave the menu entries there."
+    "applications|Note: a folder link leads to MENU: the uninstaller will leave the menu entries there."
+    "home|-"
+)
+for row in "${linked_cases[@]}"; do
+    IFS='|' read -r linked note <<<"$row"
+    rm -rf "${work:?}/linked"
+    fake_home linked
+    mkdir -p "$work/linked/aside" "$XDG_DATA_HOME/applications"
+    case $linked in
+    desktop) mv "$desktop_dir" "$work/linked/aside/desk" && ln -s "$work/linked/aside/desk" "$desktop_dir" ;;
+    menu) mkdir "$work/linked/aside/menu" && ln -s "$work/linked/aside/menu" "$menu_dir" ;;
+    applications) rmdir "$XDG_DATA_HOME/applications" && ln -s "$work/linked/aside" "$XDG_DATA_HOME/applications" ;;
+    home) mv "$HOME" "$work/linked/aside/home" && ln -s "$work/linked/aside/home" "$HOME" ;;
+    esac
+    bash "$install_script" --build "$build" --dir "$work/linked/prog" >"$work/log" 2>&1 ||
+        { fail "linked $linked: install failed: $(cat "$work/log")"; continue; }
+    note=${note//DESKTOP/$desktop_dir}
+    note=${note//MENU/$menu_dir}
+    if [ "$note" = - ]; then
+        grep -q '^Note:' "$work/log" && fail "linked $linked: $(grep '^Note:' "$work/log")"
+    else
+        grep -qxF "$note" "$work/log" || fail "linked $linked: no note; said: $(cat "$work/log")"
+    fi
+    [ -f "$menu_dir/Sandmere.desktop" ] && [ -f "$desktop_dir/Sandmere.desktop" ] || fail "linked $linked: launchers missing"
+done
+
 # --- the game started from its menu entry runs in the program folder ----------------------------------------
 if ! start_xvfb; then
     echo "SKIP: starting the installed game (Xvfb is not installed)"
