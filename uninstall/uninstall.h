@@ -47,10 +47,6 @@ struct UninstallFolder {
 UninstallFolder uninstall_desktop_folder();
 UninstallFolder uninstall_menu_folder();
 
-// The program named by a desktop entry's Exec line, decoded by the desktop
-// entry rules (string escapes, quoting, "%%"); empty without one.
-std::string uninstall_exec_program(const std::string &entry);
-
 // The two questions to the player: true only for an explicit yes.
 bool uninstall_ask();
 void uninstall_tell();

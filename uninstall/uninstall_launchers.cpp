@@ -130,23 +130,10 @@ int open_folder(const UninstallFolder &f)
     return fd;
 }
 
-// Deletes the entry `name` of the open folder when it is a regular file
-// that starts `program` of this installation; anything else stays.
-void remove_entry(int dir_fd, const std::string &name, const std::string &installation, const char *program)
+// The program named by the Exec key of the [Desktop Entry] group (blanks
+// around "=" allowed), decoded by the desktop entry rules; empty without one.
+std::string exec_program(const std::string &entry)
 {
-    std::string text;
-    if (!uninstall_read_file(dir_fd, name.c_str(), false, ENTRY_MAX, &text))
-        return;
-    if (!names_program(uninstall_exec_program(text), installation, program))
-        return;
-    unlinkat(dir_fd, name.c_str(), 0);
-}
-
-} // namespace
-
-std::string uninstall_exec_program(const std::string &entry)
-{
-    // The Exec key of the [Desktop Entry] group (blanks around "=" allowed).
     bool in_main = false;
     size_t pos = 0;
     while (pos < entry.size()) {
@@ -169,6 +156,20 @@ std::string uninstall_exec_program(const std::string &entry)
     }
     return "";
 }
+
+// Deletes the entry `name` of the open folder when it is a regular file
+// that starts `program` of this installation; anything else stays.
+void remove_entry(int dir_fd, const std::string &name, const std::string &installation, const char *program)
+{
+    std::string text;
+    if (!uninstall_read_file(dir_fd, name.c_str(), false, ENTRY_MAX, &text))
+        return;
+    if (!names_program(exec_program(text), installation, program))
+        return;
+    unlinkat(dir_fd, name.c_str(), 0);
+}
+
+} // namespace
 
 void uninstall_remove_launchers(const char *game_entry)
 {
