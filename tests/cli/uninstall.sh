@@ -367,33 +367,29 @@ press() {
     xdotool key "$2"
 }
 
-# Escape is No: nothing deleted, no second box.
-fresh_install boxno
-printf 'Language dword 0x00000602\n' >"$settings_file"
-before=$(everything boxno)
-run_boxes
-win=$(find_window "Sandmere deinstallieren") || fail "no German question box: $(box_trouble)"
-if [ -n "$win" ]; then
-    colours=$(window_png "$win" "$build/uninstall_question.png") || fail "no screenshot of the question"
-    [ "${colours:-0}" -ge 3 ] || fail "the question box is blank ($colours colours)"
-    press "$win" Escape
-    wait_exit "Escape"
-    [ "$(everything boxno)" = "$before" ] || fail "Escape deleted something"
-    [ -s "$work/out" ] && fail "Escape: the terminal was used: $(cat "$work/out")"
-fi
-
-# Enter is No too, the default button: nothing deleted, no second box.
-fresh_install boxenter
-printf 'Language dword 0x00000003\n' >"$settings_file"
-before=$(everything boxenter)
-run_boxes
-win=$(find_window "Désinstaller Sandmere") || fail "no French question box: $(box_trouble)"
-if [ -n "$win" ]; then
-    press "$win" Return
-    wait_exit "Enter"
-    [ "$(everything boxenter)" = "$before" ] || fail "Enter deleted something"
-    [ -s "$work/out" ] && fail "Enter: the terminal was used: $(cat "$work/out")"
-fi
+# Escape is No, and so is Enter (No is the default button): nothing
+# deleted, no second box.  key | stored language | the box's title
+keep_keys=(
+    "Escape|0x00000602|Sandmere deinstallieren"
+    "Return|0x00000003|Désinstaller Sandmere"
+    "KP_Enter|0x00000000|Uninstall Sandmere"
+)
+for row in "${keep_keys[@]}"; do
+    IFS='|' read -r key stored title <<<"$row"
+    fresh_install "box$key"
+    printf 'Language dword %s\n' "$stored" >"$settings_file"
+    before=$(everything "box$key")
+    run_boxes
+    win=$(find_window "$title") || { fail "no question box '$title': $(box_trouble)"; continue; }
+    if [ "$key" = Escape ]; then
+        colours=$(window_png "$win" "$build/uninstall_question.png") || fail "no screenshot of the question"
+        [ "${colours:-0}" -ge 3 ] || fail "the question box is blank ($colours colours)"
+    fi
+    press "$win" "$key"
+    wait_exit "$key"
+    [ "$(everything "box$key")" = "$before" ] || fail "$key deleted something"
+    [ -s "$work/out" ] && fail "$key: the terminal was used: $(cat "$work/out")"
+done
 
 # The centres of the buttons of the box in the last screenshot, left to
 # right, one "X Y" a line: SDL fills its buttons in one colour of their own.
