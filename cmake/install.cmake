@@ -19,6 +19,11 @@ add_executable(sandmere-uninstall ${UNINSTALL_SOURCES})
 target_link_libraries(sandmere-uninstall PRIVATE PkgConfig::SDL2)
 target_compile_options(sandmere-uninstall PRIVATE ${SANDMERE_WARNINGS})
 
+# Both programs resolve every symbol at start and then make the relocations
+# read-only, as Debian builds its packages (lintian: hardening-no-bindnow).
+target_link_options(sandmere PRIVATE LINKER:-z,relro,-z,now)
+target_link_options(sandmere-uninstall PRIVATE LINKER:-z,relro,-z,now)
+
 set(SANDMERE_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(SANDMERE_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 
@@ -32,8 +37,19 @@ install(FILES ${SANDMERE_PACKAGING}/Troubleshooting.txt DESTINATION . COMPONENT 
 # /usr/games/sandmere is a small wrapper that starts the game in a folder of
 # the player's own, since /usr/games is not writable.
 install(TARGETS sandmere RUNTIME DESTINATION lib/games/sandmere COMPONENT deb)
-install(PROGRAMS ${SANDMERE_PACKAGING}/sandmere.sh DESTINATION games RENAME sandmere COMPONENT deb)
+# A stripped program keeps the compilers' notes in .comment and .note unless
+# they are named (Debian's own stripping removes them too; lintian:
+# binary-has-unneeded-section).
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/games/sandmere/sandmere\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT deb)
+# The wrapper answers --version with the project's version.
+configure_file(${SANDMERE_PACKAGING}/sandmere.sh ${CMAKE_BINARY_DIR}/packaging/sandmere @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/sandmere DESTINATION games COMPONENT deb)
 install(FILES ${SANDMERE_PACKAGING}/sandmere.desktop DESTINATION share/applications COMPONENT deb)
+install(FILES ${SANDMERE_PACKAGING}/example.sandmere.Sandmere.metainfo.xml DESTINATION share/metainfo COMPONENT deb)
 foreach(size IN LISTS SANDMERE_ICON_SIZES)
     install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/sandmere.png
         DESTINATION share/icons/hicolor/${size}x${size}/apps COMPONENT deb)

@@ -9,7 +9,8 @@ SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev
 # clang-format and clang-tidy are 14 on Debian 12: scripts/check-format and
 # scripts/check-tidy run those.
 SANDMERE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps
-    desktop-file-utils xfonts-base dpkg-dev file x11-utils clang-format clang-tidy)
+    desktop-file-utils xfonts-base dpkg-dev file x11-utils clang-format clang-tidy
+    appstream)
 # What an installed game needs beyond the build: the fonts SDL's own message
 # boxes (the uninstaller's) draw their text with.
 SANDMERE_RUN_PACKAGES=(xfonts-base)

@@ -1,8 +1,12 @@
-// The two readers of the stored language: the game's store (through the
-// game's own settings_load) and the uninstaller's reader, which shares no
-// code with the game and is compiled in here from uninstall/.  They must
-// agree on every file of tests/fixtures/settings, on settings that are no
-// regular file, and on where the file is.
+// The three readers of the stored language: the game's store (through the
+// game's own settings_load), the uninstaller's reader, which shares no code
+// with the game and is compiled in here from uninstall/, and the installer's
+// scripts/stored-language, which names the uninstall entry.  They must
+// agree on every file of tests/fixtures/settings and on settings that are
+// no regular file; the first two also on where the file is.  Where the game
+// finds no "Language" at all, the installer says so (and then takes the
+// locale) rather than answering English.
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
@@ -12,11 +16,13 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include "../frontend/frontend.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_fs.h"
+#include "../platform/plat_store.h"
 #include "../uninstall/uninstall.h"
 #include "board_fixture.h"
 #include "support.h"
@@ -94,11 +100,41 @@ protected:
         return language_name(settings.language);
     }
     std::string uninstaller_language() { return language_name(uninstall_read_language(path)); }
+    // What the installer should say: the game's language where the store
+    // holds a dword "Language", else that there is none.
+    std::string expected_installer_language()
+    {
+        uint32_t v = 0;
+        bool stored = reg_open(false) && reg_query_dword("Language", &v);
+        reg_close();
+        return stored ? game_language() : "none";
+    }
+    // What scripts/stored-language prints: a language, "none" for its
+    // exit 1 without output, or what went wrong.
+    std::string installer_language()
+    {
+        std::string command = "bash '" + source_path("scripts/stored-language") + "' '" + path + "' 2>&1";
+        FILE *p = popen(command.c_str(), "r");
+        if (!p)
+            return "popen failed";
+        std::string out;
+        char buf[256];
+        size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        int status = pclose(p);
+        int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (code == 1 && out.empty())
+            return "none";
+        if (code == 0 && out.size() == 2 && out[0] >= '0' && out[0] <= '9' && out[1] == '\n')
+            return language_name(out[0] - '0');
+        return "exit " + std::to_string(code) + ": " + out;
+    }
     void put(const std::string &text) { std::ofstream(path, std::ios::binary | std::ios::trunc) << text; }
     std::string dir, cfg, path;
 };
 
-TEST_F(SettingsReaders, EveryFixtureGivesTheSameLanguageToTheGameAndTheUninstaller)
+TEST_F(SettingsReaders, EveryFixtureGivesTheSameLanguageToTheGameAndTheUninstallerAndTheInstaller)
 {
     const std::string fixtures = source_path("tests/fixtures/settings");
     std::vector<Fixture> list = read_list(fixtures);
@@ -113,6 +149,7 @@ TEST_F(SettingsReaders, EveryFixtureGivesTheSameLanguageToTheGameAndTheUninstall
         std::string game = game_language();
         EXPECT_EQ(game, f.language) << "the game";
         EXPECT_EQ(uninstaller_language(), game) << "the uninstaller disagrees with the game";
+        EXPECT_EQ(installer_language(), expected_installer_language()) << "the installer disagrees with the game";
     }
     EXPECT_EQ(folder_files(fixtures), listed) << "a fixture the list does not name, or the other way round";
 }
@@ -152,6 +189,7 @@ TEST_F(SettingsReaders, SettingsThatAreNoRegularFileAreReadAlike)
         ASSERT_TRUE(c.make(path, german));
         std::string game = game_language(); // a pipe must not hold either
         EXPECT_EQ(uninstaller_language(), game);
+        EXPECT_EQ(installer_language(), expected_installer_language());
     }
     chmod(german.c_str(), 0600);
 }

@@ -22,10 +22,11 @@ BoxAnswer box(const char *text, bool question)
     if (!display_available())
         return BOX_FAILED;
     const UninstallTexts &t = uninstall_text();
-    // Enter answers yes and Escape no, as the desktop's own questions do.
+    // No is the default button: Enter and Escape both keep the game, and only
+    // a click on Yes removes it.
     const SDL_MessageBoxButtonData yes_no[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, BOX_YES, t.yes},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, BOX_NO, t.no},
+        {0, BOX_YES, t.yes},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, BOX_NO, t.no},
     };
     const SDL_MessageBoxButtonData ok[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, BOX_YES, "OK"},

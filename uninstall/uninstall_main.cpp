@@ -1,7 +1,7 @@
 // Removes an installed Sandmere: asks first, in the player's language, then
-// deletes the game's files from the folder it is started in and the game's
-// launchers.  It keeps itself, the program folder, the menu folder and the
-// settings, and ends with 0 whatever happened.
+// deletes the game's files from the folder it is started in and the
+// launchers of this installation.  It keeps itself, the program folder, the
+// menu folder and the settings, and ends with 0 whatever happened.
 #include <SDL.h>
 #include <string>
 #include <unistd.h>
@@ -23,16 +23,7 @@ void uninstall_remove_all()
 {
     for (const char *f : program_files)
         remove_file(f);
-    std::string desktop = uninstall_desktop_dir();
-    if (!desktop.empty())
-        remove_file(desktop + "/" + game_entry);
-    std::string menu = uninstall_menu_dir();
-    if (!menu.empty()) {
-        remove_file(menu + "/" + game_entry);
-        // Whatever language the installation was made in.
-        for (const UninstallTexts &t : un.texts)
-            remove_file(menu + "/" + t.uninstall_entry + ".desktop");
-    }
+    uninstall_remove_launchers(game_entry);
 }
 
 int main(int, char **)

@@ -14,6 +14,33 @@
 #include <unistd.h>
 #include "uninstall.h"
 
+bool uninstall_read_file(int dir_fd, const char *name, bool follow, size_t limit, std::string *out)
+{
+    out->clear();
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (follow ? 0 : O_NOFOLLOW);
+    int fd = openat(dir_fd, name, flags);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) <= limit;
+    char buf[4096];
+    while (ok) {
+        ssize_t got = read(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        out->append(buf, size_t(got));
+        ok = out->size() <= limit; // it grew while being read
+    }
+    close(fd);
+    if (!ok)
+        out->clear();
+    return ok;
+}
+
 namespace {
 
 // The game's store reads a settings file of at most 1 MiB whole, or not at
@@ -39,33 +66,9 @@ std::string xdg_dir(const char *variable, const char *below_home)
     return home.empty() ? "" : home + below_home;
 }
 
-// Reads a regular file of at most `limit` bytes whole; a larger one, one
-// that fails to read, a folder, a pipe or a device (which could block)
-// reads as nothing.
 bool read_small_file(const std::string &path, size_t limit, std::string *out)
 {
-    out->clear();
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) <= limit;
-    char buf[4096];
-    while (ok) {
-        ssize_t got = read(fd, buf, sizeof buf);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        out->append(buf, size_t(got));
-        ok = out->size() <= limit; // it grew while being read
-    }
-    close(fd);
-    if (!ok)
-        out->clear();
-    return ok;
+    return uninstall_read_file(AT_FDCWD, path.c_str(), true, limit, out);
 }
 
 // The next line of text from *pos on, without its '\n'; false after the
@@ -124,6 +127,15 @@ bool valid_binary(const std::string &data)
     return digits % 2 == 0 && digits / 2 <= BINARY_MAX;
 }
 
+// A folder below HOME counts from HOME; any other from the root.
+UninstallFolder folder_of(const std::string &path, const std::string &home)
+{
+    if (!home.empty() && path.compare(0, home.size(), home) == 0 &&
+        (path.size() == home.size() || path[home.size()] == '/'))
+        return {home, path.substr(home.size())};
+    return {"/", path};
+}
+
 } // namespace
 
 // As the game finds it: without a usable HOME the password database names
@@ -179,12 +191,12 @@ int uninstall_read_language(const std::string &settings_path)
 
 // The desktop folder of the XDG user folders (user-dirs.dirs holds lines
 // such as XDG_DESKTOP_DIR="$HOME/Desktop"), else ~/Desktop.
-std::string uninstall_desktop_dir()
+UninstallFolder uninstall_desktop_folder()
 {
     std::string home = home_dir();
     std::string config = xdg_dir("XDG_CONFIG_HOME", "/.config");
     std::string text;
-    std::string found;
+    UninstallFolder found;
     if (!config.empty() && read_small_file(config + "/user-dirs.dirs", FILE_MAX, &text)) {
         const std::string key = "XDG_DESKTOP_DIR=\"";
         size_t pos = 0;
@@ -198,18 +210,21 @@ std::string uninstall_desktop_dir()
                 continue;
             std::string v = line.substr(start + key.size(), close - start - key.size());
             if (v.compare(0, 5, "$HOME") == 0 && (v.size() == 5 || v[5] == '/'))
-                found = home.empty() ? "" : home + v.substr(5);
+                found = home.empty() ? UninstallFolder{} : UninstallFolder{home, v.substr(5)};
             else if (!v.empty() && v[0] == '/')
-                found = v;
+                found = folder_of(v, home);
         }
     }
-    if (!found.empty())
+    if (!found.base.empty())
         return found;
-    return home.empty() ? "" : home + "/Desktop";
+    return home.empty() ? UninstallFolder{} : UninstallFolder{home, "/Desktop"};
 }
 
-std::string uninstall_menu_dir()
+UninstallFolder uninstall_menu_folder()
 {
-    std::string data = xdg_dir("XDG_DATA_HOME", "/.local/share");
-    return data.empty() ? "" : data + "/applications/Sandmere";
+    const char *v = std::getenv("XDG_DATA_HOME");
+    if (v && *v == '/')
+        return {v, "/applications/Sandmere"};
+    std::string home = home_dir();
+    return home.empty() ? UninstallFolder{} : UninstallFolder{home, "/.local/share/applications/Sandmere"};
 }

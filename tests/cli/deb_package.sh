@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package: cpack builds it; its files (the game in /usr/games, no
 # uninstaller), its control fields and the dependencies computed from the
-# shared libraries; its desktop entry validates; its /usr/games/sandmere
-# starts the game in the player's own folder, $XDG_DATA_HOME/sandmere.
-# Installing, starting and purging it needs root: scripts/test-deb.
+# shared libraries; its desktop entry and its AppStream entry validate; one
+# version throughout; its /usr/games/sandmere starts the game in the
+# player's own folder, $XDG_DATA_HOME/sandmere, and answers --help and
+# --version without starting it.  Installing, starting, purging and lintian
+# need root: scripts/test-deb.
 #
 #   bash tests/cli/deb_package.sh BUILD_DIR SOURCE_DIR
 set -u
@@ -15,7 +17,8 @@ if [ ! -x "$build/sandmere" ] || [ ! -f "$build/CPackConfig.cmake" ]; then
     echo "SKIP: $build holds no SDL build (SANDMERE_SDL=OFF)"
     exit 0
 fi
-need_tools cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils file:file
+need_tools cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils file:file \
+    appstreamcli:appstream
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
     die "cpack failed: $(cat "$work/cpack.log")"
@@ -63,7 +66,7 @@ expected=$(
         ./usr/share/applications/sandmere.desktop \
         ./usr/share/doc/sandmere/Troubleshooting.txt ./usr/share/doc/sandmere/copyright \
         ./usr/share/doc/sandmere/changelog.gz \
-        ./usr/share/man/man6/sandmere.6.gz
+        ./usr/share/man/man6/sandmere.6.gz ./usr/share/metainfo/example.sandmere.Sandmere.metainfo.xml
     for s in 16 22 24 32 48 64 128 256; do
         echo "./usr/share/icons/hicolor/${s}x$s/apps/sandmere.png"
     done | LC_ALL=C sort
@@ -85,6 +88,24 @@ desktop-file-validate "$root/usr/share/applications/sandmere.desktop" >"$work/va
     fail "desktop-file-validate: $(cat "$work/validate")"
 grep -q '^Exec=sandmere$' "$root/usr/share/applications/sandmere.desktop" || fail "the entry does not start sandmere from the PATH"
 gzip -dc "$root/usr/share/man/man6/sandmere.6.gz" | cmp -s - "$source/packaging/sandmere.6" || fail "the manual page differs"
+# The software centres' entry, checked with the tree it points into (its
+# launchable desktop entry, its icon).
+cmp -s "$root/usr/share/metainfo/example.sandmere.Sandmere.metainfo.xml" \
+    "$source/packaging/example.sandmere.Sandmere.metainfo.xml" || fail "the AppStream entry differs"
+validate_metainfo "$root/usr/share/metainfo/example.sandmere.Sandmere.metainfo.xml" >"$work/validate" ||
+    fail "appstreamcli validate: $(cat "$work/validate")"
+appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" >"$work/validate" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/validate")"
+grep -q '<launchable type="desktop-id">sandmere.desktop</launchable>' \
+    "$root/usr/share/metainfo/example.sandmere.Sandmere.metainfo.xml" || fail "the AppStream entry launches no sandmere.desktop"
+# One version: the package's, the wrapper's, the manual page's, the newest
+# release of the AppStream entry.
+version=$(field Version)
+[ "$("$root/usr/games/sandmere" --version)" = "Sandmere $version" ] ||
+    fail "sandmere --version says '$("$root/usr/games/sandmere" --version)', the package is $version"
+head -n 1 "$source/packaging/sandmere.6" | grep -qF "\"Sandmere $version\"" || fail "the manual page is not of version $version"
+got=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source/packaging/example.sandmere.Sandmere.metainfo.xml" | head -n 1)
+[ "$got" = "$version" ] || fail "the AppStream entry's newest release is '$got', the package is $version"
 gzip -dc "$root/usr/share/doc/sandmere/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>/dev/null | grep -qx "$(field Version)" ||
     fail "the changelog does not name version $(field Version)"
 cmp -s "$root/usr/share/doc/sandmere/Troubleshooting.txt" "$source/packaging/Troubleshooting.txt" || fail "Troubleshooting.txt differs"
@@ -128,4 +149,43 @@ for row in "${wrapper_cases[@]}"; do
     [ "$out" = "$(printf '%s\na\nb c' "$want")" ] || fail "wrapper '$row': ran as: $out"
     [ -d "$want" ] || fail "wrapper '$row': $want was not created"
 done
+
+# --- the wrapper's options: answered without starting the game ------------------------------
+# arguments # exit code # a line the output holds # where (out or err)
+option_cases=(
+    "--help#0#Usage: sandmere [--help | --version]#out"
+    "--help#0#  Alt+Enter          full screen or a window#out"
+    "--help#0#The high scores:  $work/opt/data/sandmere/Highscores.sdm#out"
+    "--help#0#The settings:     $work/opt/config/Lumenfold/Sandmere/settings#out"
+    "--help#0#More in the manual page (man 6 sandmere) and in#out"
+    "--version#0#Sandmere $version#out"
+    "a --version#0#Sandmere $version#out"
+    "--help --bogus#0#Usage: sandmere [--help | --version]#out"
+    "-h#2#sandmere: unknown option '-h'#err"
+    "--bogus#2#sandmere: unknown option '--bogus'#err"
+    "--bogus --help#2#Try 'sandmere --help' for the options.#err"
+    "--help=x#2#sandmere: unknown option '--help=x'#err"
+    "-#0#$work/opt/data/sandmere#out"
+)
+mkdir -p "$work/opt"
+for row in "${option_cases[@]}"; do
+    IFS='#' read -r args code line where <<<"$row"
+    rm -rf "$work/opt/data"
+    # shellcheck disable=SC2086
+    (cd / && HOME="$work/opt/home" XDG_DATA_HOME="$work/opt/data" XDG_CONFIG_HOME="$work/opt/config" \
+        "$root/usr/games/sandmere" $args >"$work/out" 2>"$work/err")
+    rc=$?
+    [ "$rc" -eq "$code" ] || fail "sandmere $args: exit code $rc, expected $code"
+    grep -qxF -- "$line" "$work/$where" || fail "sandmere $args: no line '$line' in: $(cat "$work/$where")"
+    if [ "$code" -ne 0 ] || [ "$args" != - ]; then
+        # Nothing started and nothing made.
+        [ -e "$work/opt/data" ] && fail "sandmere $args: made the player's folder"
+        [ "$where" = out ] && [ -s "$work/err" ] && fail "sandmere $args: said on stderr: $(cat "$work/err")"
+        [ "$where" = err ] && [ -s "$work/out" ] && fail "sandmere $args: said on stdout: $(cat "$work/out")"
+    fi
+done
+# Without a home folder --help still answers, naming the folders in general.
+(cd / && env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME "$root/usr/games/sandmere" --help >"$work/out" 2>&1)
+[ $? -eq 0 ] || fail "sandmere --help without HOME failed: $(cat "$work/out")"
+grep -qxF 'The high scores:  $XDG_DATA_HOME/sandmere/Highscores.sdm' "$work/out" || fail "sandmere --help without HOME: $(cat "$work/out")"
 finish

@@ -3,9 +3,12 @@
 # both entries, the desktop launcher and the icons, every entry accepted by
 # desktop-file-validate and decoding to the installed programs (also in a
 # folder with quotes, "$", "%" and blanks in its name); the uninstall entry
-# in the installing player's language; installing again keeps the high
-# scores and the settings; the game started from its entry runs in the
-# program folder, where its high scores are kept.
+# in the language the game shows, or the locale where none is stored; the
+# AppStream entry valid and launched by the menu entry; installing again
+# keeps the high scores and the settings; links planted where files go are
+# replaced, never written through; folder names that a desktop entry cannot
+# hold are refused; the game started from its entry runs in the program
+# folder, where its high scores are kept.
 #
 #   bash tests/cli/install.sh BUILD_DIR SOURCE_DIR
 set -u
@@ -19,6 +22,7 @@ if [ ! -x "$build/sandmere" ] || [ ! -x "$build/sandmere-uninstall" ]; then
 fi
 command -v desktop-file-validate >/dev/null 2>&1 ||
     die "desktop-file-validate is missing (Debian package desktop-file-utils)"
+command -v appstreamcli >/dev/null 2>&1 || die "appstreamcli is missing (Debian package appstream)"
 install_script="$source/scripts/install"
 sizes="16 22 24 32 48 64 128 256"
 
@@ -52,6 +56,7 @@ check_install() {
     done
     [ "$(entry_value "$menu_dir/$uname.desktop" Name)" = "$uname" ] || fail "the uninstall entry is not named $uname"
     grep -q '^Categories=Game;LogicGame;$' "$menu_dir/Sandmere.desktop" || fail "the game's categories"
+    grep -q '^Categories=Game;LogicGame;$' "$menu_dir/$uname.desktop" || fail "the uninstall entry's categories"
     grep -q '^Icon=sandmere$' "$menu_dir/Sandmere.desktop" || fail "the game's icon"
 
     local menu="$XDG_CONFIG_HOME/menus/applications-merged/lumenfold-sandmere.menu"
@@ -62,6 +67,21 @@ check_install() {
     grep -q '<Directory>lumenfold-sandmere.directory</Directory>' "$menu" || fail "the menu folder has no name"
     /usr/bin/python3 -c 'import sys, xml.dom.minidom as m; m.parse(sys.argv[1])' "$menu" 2>"$work/xml" ||
         fail "the menu file is not XML: $(cat "$work/xml")"
+
+    # The software centres' entry: valid, launched by the game's menu entry
+    # (desktop id Sandmere-Sandmere.desktop), no program on the PATH.
+    local meta="$XDG_DATA_HOME/metainfo/example.sandmere.Sandmere.metainfo.xml"
+    if [ -f "$meta" ]; then
+        validate_metainfo "$meta" >"$work/validate" || fail "appstreamcli validate $meta: $(cat "$work/validate")"
+        got=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$meta")
+        [ "$got" = Sandmere-Sandmere.desktop ] || fail "the AppStream entry launches '$got'"
+        grep -q '<binary>' "$meta" && fail "the AppStream entry names a program on the PATH"
+        cmp -s <(grep -v -e '<launchable' -e 'provides>' -e '<binary>' "$meta") \
+            <(grep -v -e '<launchable' -e 'provides>' -e '<binary>' "$source/packaging/example.sandmere.Sandmere.metainfo.xml") ||
+            fail "the AppStream entry differs from the packaged one beyond its launchable"
+    else
+        fail "no AppStream entry"
+    fi
 
     for s in $sizes; do
         for f in sandmere sandmere-uninstall; do
@@ -95,15 +115,21 @@ rm "$odd/Highscores.sdm"
 check_install "$odd" Désinstaller
 
 # --- the default folder and the language table ----------------------------------------------------------
-# options | stored settings ("-" none) | locale | uninstall entry
+# The game's language, as it reads its settings; the locale only where the
+# game finds no "Language" stored (tests/test_settings_readers.cpp checks
+# the reader on every kind of settings file).
+# options | stored settings (printf format, "-" none) | locale | uninstall entry
 cases=(
     '|-|C|Uninstall'
     '|-|es_ES.UTF-8|Desinstalar'
     '|-|de_AT.UTF-8|Deinstallieren'
     '|-|fr_CA.UTF-8|Désinstaller'
     '|Language dword 0x00000001|de_DE.UTF-8|Desinstalar'
-    '|Language dword 0x00000009|de_DE.UTF-8|Deinstallieren'
+    '|Language dword 0x00000009|de_DE.UTF-8|Uninstall'
     '|Language binary 02|fr_FR.UTF-8|Désinstaller'
+    '|Language dword 0x00000001\nLanguage binary 0102|de_DE.UTF-8|Deinstallieren'
+    '|Language dword 0x00000003\r\nLanguage dword 0x2 \n|de_DE.UTF-8|Désinstaller'
+    '|# Sandmere settings\n\n|es_ES.UTF-8|Desinstalar'
     '--language=en|Language dword 0x00000002|de_DE.UTF-8|Uninstall'
     '--language es|-|C|Desinstalar'
 )
@@ -113,7 +139,8 @@ for row in "${cases[@]}"; do
     rm -f "$settings_file"
     if [ "$stored" != - ]; then
         mkdir -p "$(dirname "$settings_file")"
-        printf '%s\n' "$stored" >"$settings_file"
+        # shellcheck disable=SC2059
+        printf "$stored\n" >"$settings_file"
     fi
     # shellcheck disable=SC2086
     env -u LC_ALL -u LC_MESSAGES LANG="$locale" bash "$install_script" --build "$build" $options >"$work/log" 2>&1 ||
@@ -143,9 +170,111 @@ lines" >"$work/log" 2>&1; then
     fail "a folder name with a line break was accepted"
 fi
 [ -e "$menu_dir" ] && fail "a refused install wrote launchers"
+# Folder names a desktop entry cannot hold: not UTF-8, or with a control
+# character.  variable | value | what the message names
+bad=$'\xe9t\xe9'
+names=(
+    "HOME|$work/refused/home-$bad|HOME is not valid UTF-8"
+    "HOME|$work/refused/home"$'\t'"tab|HOME holds a line break, a tab"
+    "XDG_DATA_HOME|$work/refused/data-$bad|XDG_DATA_HOME is not valid UTF-8"
+    "XDG_DATA_HOME|$work/refused/data"$'\n'"line|XDG_DATA_HOME holds a line break"
+    "DIR|$work/refused/prog-$bad|the program folder is not valid UTF-8"
+    "DIR|$work/refused/prog"$'\t'"tab|the program folder holds a line break, a tab"
+)
+for row in "${names[@]}"; do
+    IFS='|' read -r -d '' variable value said < <(printf '%s\0' "$row")
+    said=${said%$'\n'}
+    fake_home refused-name
+    args=(--build "$build")
+    envs=()
+    case $variable in
+    DIR) args+=(--dir "$value") ;;
+    *) envs=("$variable=$value") ;;
+    esac
+    if env ${envs[@]+"${envs[@]}"} bash "$install_script" "${args[@]}" >"$work/log" 2>&1; then
+        fail "$variable $(printf '%q' "$value") was accepted"
+    fi
+    grep -qF "$said" "$work/log" || fail "$variable $(printf '%q' "$value"): the message is: $(cat "$work/log")"
+    [ -z "$(listing "$work/refused-name/data" "$work/refused-name/config" "$desktop_dir" | grep -v user-dirs.dirs)" ] ||
+        fail "$variable $(printf '%q' "$value"): a refused install wrote files"
+done
+fake_home refused
 rm -rf "$HOME/Schreibtisch"
 bash "$install_script" --build "$build" --dir "$work/refused/prog" >"$work/log" 2>&1 || fail "no desktop folder: install failed"
 grep -q "no launcher on the desktop" "$work/log" || fail "no desktop folder: not said"
+
+# --- links planted where files go: replaced, never written through ----------------------------------------
+fake_home planted
+prog="$work/planted/prog"
+outside="$work/planted/outside"
+mkdir -p "$outside"
+planted=(
+    "$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop" "$desktop_dir/Sandmere.desktop"
+    "$XDG_DATA_HOME/desktop-directories/lumenfold-sandmere.directory"
+    "$XDG_CONFIG_HOME/menus/applications-merged/lumenfold-sandmere.menu"
+    "$XDG_DATA_HOME/metainfo/example.sandmere.Sandmere.metainfo.xml"
+    "$XDG_DATA_HOME/icons/hicolor/48x48/apps/sandmere.png"
+    "$prog/sandmere" "$prog/uninstall" "$prog/Troubleshooting.txt"
+)
+n=0
+for p in "${planted[@]}"; do
+    n=$((n + 1))
+    mkdir -p "$(dirname "$p")"
+    printf 'mine %d\n' "$n" >"$outside/$n"
+    ln -s "$outside/$n" "$p"
+done
+# A link to nothing must not make a file where it points, nor a link to a
+# folder put one into it.
+rm "$menu_dir/Uninstall.desktop" && ln -s "$outside/made" "$menu_dir/Uninstall.desktop"
+mkdir "$outside/folder" && rm "$desktop_dir/Sandmere.desktop" && ln -s "$outside/folder" "$desktop_dir/Sandmere.desktop"
+bash "$install_script" --build "$build" --dir "$prog" --language en >"$work/log" 2>&1 ||
+    fail "installing over planted links failed: $(cat "$work/log")"
+n=0
+for p in "${planted[@]}"; do
+    n=$((n + 1))
+    [ -L "$p" ] && fail "the link at $p is still there"
+    [ -f "$p" ] || fail "no file at $p"
+done
+for f in "$outside"/[0-9]*; do
+    [ "$(cat "$f")" = "mine $(basename "$f")" ] || fail "written through a link: $f"
+done
+[ -e "$outside/made" ] && fail "a file was made through a link to nothing"
+[ -z "$(ls -A "$outside/folder")" ] || fail "a file was put into a linked folder"
+check_install "$prog" Uninstall
+[ -z "$(find "$work/planted" -name '.sandmere-install.*')" ] || fail "temporary files were left"
+
+# --- a folder link on the way to the launchers: installed, and the player told ------------------------------
+# The uninstaller leaves launchers that a folder link leads to.
+# what is linked | the note expected ("-" for none)
+linked_cases=(
+    "nothing|-"
+    "desktop|Note: a folder link leads to DESKTOP: the uninstaller will leave the desktop launcher there."
+    "menu|Note: a folder link leads to MENU: the uninstaller will leave the menu entries there."
+    "applications|Note: a folder link leads to MENU: the uninstaller will leave the menu entries there."
+    "home|-"
+)
+for row in "${linked_cases[@]}"; do
+    IFS='|' read -r linked note <<<"$row"
+    rm -rf "${work:?}/linked"
+    fake_home linked
+    mkdir -p "$work/linked/aside" "$XDG_DATA_HOME/applications"
+    case $linked in
+    desktop) mv "$desktop_dir" "$work/linked/aside/desk" && ln -s "$work/linked/aside/desk" "$desktop_dir" ;;
+    menu) mkdir "$work/linked/aside/menu" && ln -s "$work/linked/aside/menu" "$menu_dir" ;;
+    applications) rmdir "$XDG_DATA_HOME/applications" && ln -s "$work/linked/aside" "$XDG_DATA_HOME/applications" ;;
+    home) mv "$HOME" "$work/linked/aside/home" && ln -s "$work/linked/aside/home" "$HOME" ;;
+    esac
+    bash "$install_script" --build "$build" --dir "$work/linked/prog" >"$work/log" 2>&1 ||
+        { fail "linked $linked: install failed: $(cat "$work/log")"; continue; }
+    note=${note//DESKTOP/$desktop_dir}
+    note=${note//MENU/$menu_dir}
+    if [ "$note" = - ]; then
+        grep -q '^Note:' "$work/log" && fail "linked $linked: $(grep '^Note:' "$work/log")"
+    else
+        grep -qxF "$note" "$work/log" || fail "linked $linked: no note; said: $(cat "$work/log")"
+    fi
+    [ -f "$menu_dir/Sandmere.desktop" ] && [ -f "$desktop_dir/Sandmere.desktop" ] || fail "linked $linked: launchers missing"
+done
 
 # --- the game started from its menu entry runs in the program folder ----------------------------------------
 if ! start_xvfb; then

@@ -4,8 +4,10 @@
 # the high scores and the launchers and keeps everything else; a second run
 # has nothing left to delete and still says goodbye; the stored "Language"
 # chooses the language (broken or unreadable settings give English); it
-# works in the folder it is started in.  On the terminal, and under Xvfb
-# with SDL's message boxes when Xvfb is there.
+# works in the folder it is started in; a launcher goes only when it is a
+# regular file reached without a folder link that starts this installation.
+# On the terminal, and under Xvfb with SDL's message boxes when Xvfb is
+# there, where No is the default button.
 #
 #   bash tests/cli/uninstall.sh BUILD_DIR SOURCE_DIR
 set -u
@@ -20,10 +22,11 @@ fi
 
 # A fresh install of the game for each case, with high scores, a level file
 # of the player's and settings.  Sets prog.
+# $2, when given, is the program folder's name below $work/$1.
 fresh_install() {
     rm -rf "${work:?}/$1"
     fake_home "$1"
-    prog="$work/$1/Program Folder"
+    prog="$work/$1/${2:-Program Folder}"
     bash "$source/scripts/install" --build "$build" --dir "$prog" --language en >"$work/install.log" 2>&1 ||
         die "scripts/install failed: $(cat "$work/install.log")"
     printf 'scores' >"$prog/Highscores.sdm"
@@ -210,6 +213,117 @@ for f in sandmere Troubleshooting.txt Highscores.sdm; do
 done
 [ -e "$desktop_dir/Sandmere.desktop" ] && fail "started elsewhere: the desktop launcher stayed"
 
+# --- launchers are deleted only where they are surely ours -------------------------------------------
+# A launcher goes only when it is a regular file, reached without a folder
+# link, whose Exec starts this installation's program; each case changes a
+# fresh install, answers yes, and names what must stay and what must go.
+# The player's own files behind a link are copies of the entries, which
+# would pass the Exec test: only the way to them protects them.
+aside="elsewhere"
+case_menu_link() {
+    mv "$menu_dir" "$work/$c/$aside" && ln -s "$work/$c/$aside" "$menu_dir"
+    kept=("$work/$c/$aside/Sandmere.desktop" "$work/$c/$aside/Uninstall.desktop" "$menu_dir")
+    gone=("$desktop_dir/Sandmere.desktop")
+}
+case_applications_link() {
+    mv "$XDG_DATA_HOME/applications" "$work/$c/$aside" && ln -s "$work/$c/$aside" "$XDG_DATA_HOME/applications"
+    kept=("$work/$c/$aside/Sandmere/Sandmere.desktop" "$work/$c/$aside/Sandmere/Uninstall.desktop")
+    gone=("$desktop_dir/Sandmere.desktop")
+}
+case_desktop_link() {
+    mv "$desktop_dir" "$work/$c/$aside" && ln -s "$work/$c/$aside" "$desktop_dir"
+    kept=("$work/$c/$aside/Sandmere.desktop")
+    gone=("$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop")
+}
+case_desktop_below_link() {
+    # user-dirs.dirs names a desktop below a linked folder of the home.
+    mkdir -p "$work/$c/$aside/Desk" && mv "$desktop_dir/Sandmere.desktop" "$work/$c/$aside/Desk/"
+    ln -s "$work/$c/$aside" "$HOME/linked"
+    # shellcheck disable=SC2016
+    printf 'XDG_DESKTOP_DIR="$HOME/linked/Desk"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+    kept=("$work/$c/$aside/Desk/Sandmere.desktop")
+    gone=("$menu_dir/Sandmere.desktop")
+}
+case_launcher_is_link() {
+    rm "$desktop_dir/Sandmere.desktop" && ln -s "$menu_dir/Sandmere.desktop" "$desktop_dir/Sandmere.desktop"
+    kept=("$desktop_dir/Sandmere.desktop")
+    gone=("$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop")
+}
+case_other_programs() {
+    # The player's launcher of the packaged game, and an uninstall entry of
+    # another installation.
+    printf '[Desktop Entry]\nType=Application\nName=Sandmere\nExec=sandmere\n' >"$desktop_dir/Sandmere.desktop"
+    sed "s|^Exec=.*|Exec=\"$work/$c/other/uninstall\"|" "$menu_dir/Uninstall.desktop" >"$menu_dir/Deinstallieren.desktop"
+    mkdir -p "$work/$c/other"
+    kept=("$desktop_dir/Sandmere.desktop" "$menu_dir/Deinstallieren.desktop")
+    gone=("$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop")
+}
+case_wrong_program() {
+    # This installation, but the other program: the game's entry starts the
+    # uninstaller, the uninstall entry the game; no Exec at all.
+    sed -i 's|/sandmere"$|/uninstall"|' "$menu_dir/Sandmere.desktop"
+    sed -i 's|/uninstall"$|/sandmere"|' "$menu_dir/Uninstall.desktop"
+    sed -i '/^Exec=/d' "$desktop_dir/Sandmere.desktop"
+    kept=("$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop" "$desktop_dir/Sandmere.desktop")
+    gone=()
+}
+case_no_files() {
+    # A folder and a pipe where launchers were: kept, and no hang.
+    rm "$desktop_dir/Sandmere.desktop" && mkdir "$desktop_dir/Sandmere.desktop"
+    rm "$menu_dir/Uninstall.desktop" && mkfifo "$menu_dir/Uninstall.desktop"
+    kept=("$desktop_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop")
+    gone=("$menu_dir/Sandmere.desktop")
+}
+case_home_link() {
+    # HOME itself may be a link (as /home is on some systems): the folders
+    # below it are the way.
+    mv "$HOME" "$work/$c/real-home" && ln -s "$work/$c/real-home" "$HOME"
+    kept=()
+    gone=("$work/$c/real-home/Schreibtisch/Sandmere.desktop" "$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop")
+}
+case_program_folder_link() {
+    # Installed through a linked name of the program folder: the entries
+    # name it so, and it is still this installation.
+    mv "$work/$c/linked" "$work/$c/real" && ln -s "$work/$c/real" "$work/$c/linked"
+    prog="$work/$c/real/prog"
+    kept=()
+    gone=("$desktop_dir/Sandmere.desktop" "$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop")
+}
+case_awkward_name() {
+    kept=()
+    gone=("$desktop_dir/Sandmere.desktop" "$menu_dir/Sandmere.desktop" "$menu_dir/Uninstall.desktop")
+}
+# case | the program folder below the case's folder
+launcher_cases=(
+    "menu_link|"
+    "applications_link|"
+    "desktop_link|"
+    "desktop_below_link|"
+    "launcher_is_link|"
+    "other_programs|"
+    "wrong_program|"
+    "no_files|"
+    "home_link|"
+    "program_folder_link|linked/prog"
+    "awkward_name|Mis juegos/\$HOME \"Sand\" 100% \\ \`x\`"
+)
+for row in "${launcher_cases[@]}"; do
+    IFS='|' read -r c folder <<<"$row"
+    fresh_install "$c" "${folder:-Program Folder}"
+    "case_$c"
+    run_terminal "$prog" y
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "$c: exit code $rc (124 is a hang)"
+    [ -e "$prog/sandmere" ] && fail "$c: the game stayed"
+    for f in ${kept[@]+"${kept[@]}"}; do
+        [ -e "$f" ] || [ -L "$f" ] || fail "$c: deleted $f"
+    done
+    for f in ${gone[@]+"${gone[@]}"}; do
+        [ -e "$f" ] && fail "$c: kept $f"
+    done
+    grep -q "Sandmere has been removed." "$work/out" || fail "$c: no final message"
+done
+
 # --- no home folder: the launchers are skipped, the program folder is not ---------------------------
 fresh_install nohome
 (cd "$prog" && printf 'y\n' | env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY \
@@ -253,29 +367,69 @@ press() {
     xdotool key "$2"
 }
 
-# Escape is No: nothing deleted, no second box.
-fresh_install boxno
-printf 'Language dword 0x00000602\n' >"$settings_file"
-before=$(everything boxno)
-run_boxes
-win=$(find_window "Sandmere deinstallieren") || fail "no German question box: $(box_trouble)"
-if [ -n "$win" ]; then
-    colours=$(window_png "$win" "$build/uninstall_question.png") || fail "no screenshot of the question"
-    [ "${colours:-0}" -ge 3 ] || fail "the question box is blank ($colours colours)"
-    press "$win" Escape
-    wait_exit "Escape"
-    [ "$(everything boxno)" = "$before" ] || fail "Escape deleted something"
-    [ -s "$work/out" ] && fail "Escape: the terminal was used: $(cat "$work/out")"
-fi
+# Escape is No, and so is Enter (No is the default button): nothing
+# deleted, no second box.  key | stored language | the box's title
+keep_keys=(
+    "Escape|0x00000602|Sandmere deinstallieren"
+    "Return|0x00000003|Désinstaller Sandmere"
+    "KP_Enter|0x00000000|Uninstall Sandmere"
+)
+for row in "${keep_keys[@]}"; do
+    IFS='|' read -r key stored title <<<"$row"
+    fresh_install "box$key"
+    printf 'Language dword %s\n' "$stored" >"$settings_file"
+    before=$(everything "box$key")
+    run_boxes
+    win=$(find_window "$title") || { fail "no question box '$title': $(box_trouble)"; continue; }
+    if [ "$key" = Escape ]; then
+        colours=$(window_png "$win" "$build/uninstall_question.png") || fail "no screenshot of the question"
+        [ "${colours:-0}" -ge 3 ] || fail "the question box is blank ($colours colours)"
+    fi
+    press "$win" "$key"
+    wait_exit "$key"
+    [ "$(everything "box$key")" = "$before" ] || fail "$key deleted something"
+    [ -s "$work/out" ] && fail "$key: the terminal was used: $(cat "$work/out")"
+done
 
-# Enter is Yes: the files go and the goodbye box shows until it is closed.
+# The centres of the buttons of the box in the last screenshot, left to
+# right, one "X Y" a line: SDL fills its buttons in one colour of their own.
+button_centres() {
+    read_shot <<'PY'
+fill = bytes((99, 102, 105))  # blue, green, red
+xs, ys = set(), set()
+for y, r in enumerate(rows):
+    for x in range(width):
+        if r[4 * x:4 * x + 3] == fill:
+            xs.add(x)
+            ys.add(y)
+runs, start = [], None
+for x in range(width + 1):
+    if x in xs and start is None:
+        start = x
+    elif x not in xs and start is not None:
+        runs.append((start, x - 1))
+        start = None
+for a, b in runs:
+    print((a + b) // 2, (min(ys) + max(ys)) // 2)
+PY
+}
+
+# A click on Yes: the files go and the goodbye box shows until it is closed.
 fresh_install boxyes
 printf 'Language dword 0x00000001\n' >"$settings_file"
 run_boxes
 win=$(find_window "Desinstalar Sandmere") || fail "no Spanish question box: $(box_trouble)"
 if [ -n "$win" ]; then
-    press "$win" Return
-    sleep 0.5
+    window_shot "$win" || fail "no screenshot of the question"
+    mapfile -t buttons < <(button_centres)
+    [ ${#buttons[@]} -eq 2 ] || fail "the question box shows ${#buttons[@]} buttons: ${buttons[*]}"
+    read -r x y <<<"${buttons[0]}"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    # The goodbye box has the question's title: wait for the question to go.
+    for _ in $(seq 50); do
+        xwininfo -id "$win" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
     bye=$(find_window "Desinstalar Sandmere") || fail "no goodbye box after Yes: $(box_trouble)"
     [ -e "$prog/sandmere" ] && fail "Yes in the box deleted nothing"
     [ -e "$desktop_dir/Sandmere.desktop" ] && fail "Yes in the box kept the desktop launcher"

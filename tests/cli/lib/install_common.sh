@@ -118,5 +118,13 @@ fake_home() {
     settings_file="$XDG_CONFIG_HOME/Lumenfold/Sandmere/settings"
 }
 
+# Checks an AppStream file as software centres read it; prints what is
+# wrong.  Every finding counts but the pedantic ones, and the info that the
+# id's top-level domain is unknown: the project's domain is the reserved
+# .example until it has one of its own.
+validate_metainfo() {
+    appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic "$1" 2>&1
+}
+
 # Every file and link below the fake home and the given folders, sorted.
 listing() { find "$@" \( -type f -o -type l \) 2>/dev/null | LC_ALL=C sort; }
