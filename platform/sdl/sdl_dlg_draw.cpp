@@ -9,6 +9,7 @@
 #include <cstring>
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <iterator>
 #include <map>
 #include "../common/dlg_core.h"
 
@@ -442,23 +443,25 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     ImGui::TextUnformatted((dlgc_to_utf8(dlgc_plain(dlgc_word(DLGW_FOLDER))) + " " + ch->folder).c_str());
     ImGui::SetCursorPosX(pad);
     float list_h = (b.y - a.y) - DLGDRAW_TITLE_PX * dd.scale - ImGui::GetFrameHeightWithSpacing() * 4 - 2 * pad;
-    std::string chosen_entry;
+    std::string opened_entry;
     if (ImGui::BeginListBox("##entries", ImVec2(b.x - a.x - 2 * pad, list_h))) {
         for (size_t i = 0; i < ch->entries.size(); ++i) {
             const DlgFileEntry &e = ch->entries[i];
             std::string label = e.name == ".." ? "[..] " + dlgc_to_utf8(dlgc_word(DLGW_PARENT))
                                 : e.folder     ? "[" + e.name + "]"
                                                : e.name;
-            bool selected = !e.folder && e.name == ch->name;
+            bool selected = e.name == ch->selected || (!e.folder && e.name == ch->name);
             ImGui::PushID(int(i));
             if (ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
-                // A folder opens at once; a file is chosen by a double
-                // click, or by Enter or a gamepad's A (no mouse button then).
+                // A click selects (its release, so the double click that
+                // follows opens one entry, not the one under it after);
+                // a double click, or Enter or a gamepad's A (no mouse
+                // button then) opens the entry.
                 bool by_mouse = ImGui::IsMouseReleased(0) || ImGui::IsMouseClicked(0);
-                if (e.folder || ImGui::IsMouseDoubleClicked(0) || !by_mouse)
-                    chosen_entry = e.name;
+                if (ImGui::IsMouseDoubleClicked(0) || !by_mouse)
+                    opened_entry = e.name;
                 else
-                    ch->name = e.name;
+                    dlgf_select(ch, e.name);
             }
             ImGui::PopID();
         }
@@ -473,7 +476,15 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     if (take_focus)
         ImGui::SetKeyboardFocusHere();
     bool enter = ImGui::InputText("##name", buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue);
-    ch->name = buf;
+    if (ch->name != buf)
+        dlgf_type(ch, buf);
+    // Enter outside the name field (an entry clicked) opens what the list
+    // has selected, as the button does: ImGui's Enter does not activate a
+    // list entry itself.
+    if (live && !ImGui::IsAnyItemActive() &&
+        (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false)))
+        enter = true;
     ImGui::SetCursorPosX(pad);
     ImGui::TextUnformatted(dlgc_to_utf8(dlgc_plain(dlgc_word(DLGW_FILES_OF_TYPE))).c_str());
     ImGui::SameLine();
@@ -498,12 +509,12 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     ImGui::PopItemWidth();
     ImGui::End();
     ImGui::PopStyleColor(8);
-    if (!chosen_entry.empty()) {
-        *typed = chosen_entry;
-        return DLGDRAW_CHOOSE;
+    if (!opened_entry.empty()) {
+        *typed = opened_entry;
+        return DLGDRAW_OPEN_ENTRY;
     }
     if (enter && answer == DLGDRAW_WAITING) {
-        *typed = ch->name;
+        *typed = ch->name; // dlgf_confirm opens the folder selected instead
         return DLGDRAW_CHOOSE;
     }
     return answer;
@@ -523,6 +534,16 @@ DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int choo
     if (!live)
         *answer = DLGDRAW_WAITING;
     return dlgdraw_dialogs(palette, chooser_depth, dlgc_depth(), true);
+}
+
+void dlgdraw_release_keys()
+{
+    if (!dd.ctx)
+        return;
+    ImGui::SetCurrentContext(dd.ctx);
+    ImGuiIO &io = ImGui::GetIO();
+    std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+    io.KeyCtrl = io.KeyShift = io.KeyAlt = io.KeySuper = false;
 }
 
 void dlgdraw_scroll(const void *control, float lines)

@@ -30,9 +30,11 @@ struct DlgDrawInput {
 // Draws the open dialogs of levels from..to-1 (0 the outermost); only the
 // innermost open dialog takes the mouse.
 DlgDrawInput dlgdraw_dialogs(const VidColour *palette, int from, int to, bool to_front = false);
-// The chooser's answer in this frame.
-enum DlgDrawChooser { DLGDRAW_WAITING, DLGDRAW_CHOOSE, DLGDRAW_CANCEL };
-// Draws the file chooser (over the dialogs); *typed gets the name chosen.
+// The chooser's answer in this frame: Open or Save pressed, or Enter in the
+// name field (dlgf_confirm); an entry of the list opened; or cancelled.
+enum DlgDrawChooser { DLGDRAW_WAITING, DLGDRAW_CHOOSE, DLGDRAW_OPEN_ENTRY, DLGDRAW_CANCEL };
+// Draws the file chooser (over the dialogs); *typed gets the name given or
+// the entry opened.
 DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus,
                                bool live);
 // Everything open: the dialogs, and a chooser opened over the first
@@ -41,6 +43,11 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
 DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed,
                          DlgDrawChooser *answer, bool take_focus);
 void dlgdraw_end_frame(SDL_Renderer *r);
+// Forgets the keys ImGui holds as down: a key that closed a chooser is
+// released while the game has the keyboard, so ImGui never hears it, and
+// the next chooser would take it as held (Enter repeating: the chooser
+// confirming itself at once).
+void dlgdraw_release_keys();
 // Scrolls a text view (a DlgCtlState) by lines; the drawing keeps it in range.
 void dlgdraw_scroll(const void *control, float lines);
 // Forgets ImGui's state (at exit, or when the renderer goes).
