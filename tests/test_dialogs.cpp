@@ -292,6 +292,28 @@ TEST_F(FileChooser, FolderViewListsParentFoldersAndMatchingFiles)
     EXPECT_EQ(ch.filter_desc[1], "All files (*.*)");
 }
 
+// The name field speaks UTF-8, as the file names it makes do: a starting
+// name from the game's Latin-1 texts is converted (Spanish "Sin t\xEDtulo"
+// showed as "Sin t?lo" and would have made a file name that is not UTF-8).
+TEST_F(FileChooser, TheStartingNameIsShownAndSavedAsUtf8)
+{
+    const struct {
+        const char *start, *name;
+    } cases[] = {
+        {"Sin t\xEDtulo", "Sin t\xC3\xADtulo"},
+        {"Sin t\xC3\xADtulo", "Sin t\xC3\xADtulo"}, // a file name already in UTF-8
+        {"Untitled", "Untitled"},
+    };
+    for (const auto &c : cases) {
+        DlgChooser ch;
+        dlgf_begin(&ch, true, (dir + "/" + c.start).c_str(), LEVEL_FILTER, "lev", "");
+        EXPECT_EQ(ch.name, c.name);
+        std::string path;
+        EXPECT_EQ(dlgf_confirm(&ch, 260, &path), DLGF_CHOSEN);
+        EXPECT_EQ(path, dir + "/" + c.name + ".lev");
+    }
+}
+
 TEST_F(FileChooser, ChoicesLeadWhereAPlayerExpects)
 {
     const struct {

@@ -31,9 +31,9 @@ const char *const WORDS[4][9] = {
      "already exists.\nDo you want to replace it?", "(parent folder)", "File not found."},
     {"&Nombre:", "&Tipo:", "&Buscar en:", "&Abrir", "&Guardar", "Cancelar",
      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split after the \x escape
-     "ya existe.\n\xBF" "Desea reemplazarlo?", "(carpeta superior)", "No se encuentra el archivo."},
+     "ya existe.\n\xBF" "Quieres reemplazarlo?", "(carpeta superior)", "No se encuentra el archivo."},
     {"Datei&name:", "Datei&typ:", "&Suchen in:", "\xD6" "&ffnen", "&Speichern", "Abbrechen",
-     "ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?", "(\xFC" "bergeordneter Ordner)", "Datei nicht gefunden."},
+     "ist bereits vorhanden.\nM\xF6" "chtest du sie ersetzen?", "(\xFC" "bergeordneter Ordner)", "Datei nicht gefunden."},
     {"&Nom du fichier :", "&Type :", "&Regarder dans :", "&Ouvrir", "&Enregistrer", "Annuler",
      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split after the \x escapes
      "existe d\xE9" "j\xE0" ".\nVoulez-vous le remplacer ?", "(dossier parent)", "Fichier introuvable."},

@@ -133,7 +133,9 @@ void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter,
     std::string start = path ? path : "";
     size_t slash = start.rfind('/');
     std::string dir = slash == std::string::npos ? "" : start.substr(0, slash ? slash : 1);
-    ch->name = slash == std::string::npos ? start : start.substr(slash + 1);
+    // The name field speaks UTF-8, as file names here do; a starting name
+    // from the game's texts is Latin-1 ("Sin t\xEDtulo").
+    ch->name = dlgc_to_utf8(slash == std::string::npos ? start : start.substr(slash + 1));
     std::string cwd = working_folder();
     if (!dir.empty() && is_folder(join(cwd, dir)))
         ch->folder = normalise(join(cwd, dir));

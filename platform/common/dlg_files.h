@@ -25,7 +25,8 @@ struct DlgChooser {
 };
 
 // Starts a chooser: the filter pairs, and the folder of the starting path
-// (else the folder used last, else the working folder).
+// (else the folder used last, else the working folder).  The name field
+// holds the path's last part in UTF-8 (a Latin-1 name is converted).
 void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext,
                 const char *caption);
 // Before a backend shows a chooser: starts it (dlgf_begin) and makes it the
