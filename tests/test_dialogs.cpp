@@ -224,6 +224,37 @@ TEST_F(Dialogs, MessageBoxButtonsEscapeAndLanguage)
     EXPECT_EQ(hl_message_boxes().size(), 4u);
 }
 
+// A message box is as tall as its text: a line too long for the box wraps
+// onto as many lines as its width needs (an overlong start-up message ran
+// out of its box into the buttons' gap).
+TEST_F(Dialogs, AMessageBoxGrowsForTheLinesItsTextWrapsOnto)
+{
+    static int text_h;
+    hl_set_dialog_driver([](bool peek) {
+        if (peek)
+            return true;
+        DlgOpenDialog *d = dlgc_top();
+        text_h = dlgc_find(d, DLGC_ID_BOX_TEXT)->def->h;
+        dlgc_press(d, DLG_ID_OK);
+        return true;
+    });
+    const struct {
+        std::string text;
+        int lines;
+    } cases[] = {
+        {std::string(10, 'x'), 1},
+        {std::string(100, 'x'), 2},
+        {std::string(100, 'x') + "\n" + "y", 3},
+        {std::string(200, 'x') + "\r\n", 4}, // and the empty line after it
+    };
+    for (const auto &c : cases) {
+        text_h = 0;
+        dlg_message_box(c.text.c_str(), "cap", DLG_OK);
+        EXPECT_EQ(text_h, 10 * c.lines) << c.text.size() << " characters";
+    }
+    hl_set_dialog_driver(nullptr);
+}
+
 TEST(DialogText, MnemonicsAndPlainCaptions)
 {
     // clang-format off

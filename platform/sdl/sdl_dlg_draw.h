@@ -5,6 +5,8 @@
 // same dialog.
 #pragma once
 #include <SDL.h>
+#include <string>
+#include <vector>
 #include "../common/dlg_files.h"
 #include "../plat_vid.h"
 
@@ -48,6 +50,11 @@ void dlgdraw_end_frame(SDL_Renderer *r);
 // the next chooser would take it as held (Enter repeating: the chooser
 // confirming itself at once).
 void dlgdraw_release_keys();
+// What of the open dialogs and chooser does not fit as they are drawn in
+// this frame: a control's text wider or taller than its control (a
+// button's inside its focus frame), running out of the dialog or onto a
+// group box's frame; one line each, "DIALOG ID "TEXT": what".
+std::vector<std::string> dlgdraw_misfits();
 // Scrolls a text view (a DlgCtlState) by lines; the drawing keeps it in range.
 void dlgdraw_scroll(const void *control, float lines);
 // Forgets ImGui's state (at exit, or when the renderer goes).
@@ -58,3 +65,6 @@ SDL_Rect dlgdraw_letterbox(int output_w, int output_h);
 // Makes the headless backend's screenshots show the open dialogs drawn as
 // in the window (sdl_dlg_offscreen.cpp).
 void dlgdraw_install_headless_painter();
+// dlgdraw_misfits for the headless backend's open dialogs, measured at the
+// picture's own size; false when nothing can be measured.
+bool dlgdraw_headless_misfits(std::vector<std::string> *out);

@@ -79,3 +79,13 @@ bool paint(std::vector<uint8_t> *rgb)
 } // namespace
 
 void dlgdraw_install_headless_painter() { hl_set_dialog_painter(paint); }
+
+bool dlgdraw_headless_misfits(std::vector<std::string> *out)
+{
+    const SDL_Rect whole = {0, 0, 800, 600};
+    if (!ready() || !dlgdraw_begin_frame(off.renderer, whole, 800, 600, 1.0f / 60))
+        return false;
+    *out = dlgdraw_misfits();
+    dlgdraw_end_frame(off.renderer);
+    return true;
+}

@@ -3,12 +3,17 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 #include "../../app/app.h"
 #include "../../gfx/display.h"
 #include "../../platform/common/dlg_core.h"
 #include "../../platform/headless/hl.h"
 #include "../../text/catalogue.h"
 #include "script.h"
+#ifdef SANDMERE_DIALOG_PICTURES
+#include "../../platform/sdl/sdl_dlg_draw.h"
+#endif
 
 namespace {
 
@@ -184,7 +189,19 @@ bool cmd_box(const ScriptArgs &a)
     return true;
 }
 
-void dump_dialog(std::string &out) { hl_dialog_describe(out); }
+void dump_dialog(std::string &out)
+{
+    hl_dialog_describe(out);
+#ifdef SANDMERE_DIALOG_PICTURES
+    // How the open dialog's texts fit, measured as the window draws them.
+    std::vector<std::string> misfits;
+    if (hl_dialog_open() && dlgdraw_headless_misfits(&misfits)) {
+        out += misfits.empty() ? "fit ok\n" : "fit " + std::to_string(misfits.size()) + "\n";
+        for (const std::string &m : misfits)
+            out += "misfit " + m + "\n";
+    }
+#endif
+}
 
 const ScriptCommand dialog_commands[] = {
     {"dialog",
