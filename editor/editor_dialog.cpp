@@ -62,9 +62,12 @@ const ControlRow dialog_rows[] = {
     {ID_TIME_SINGLE, DLG_NUMBER, 83, 79, 23, 12, 0, 4, -1},
     {1027, DLG_LABEL, 17, 99, 64, 10, 0, 0, 21},
     {ID_TIME_RELAY, DLG_NUMBER, 83, 98, 23, 12, 0, 4, -1},
-    {1078, DLG_LABEL, 135, 80, 53, 10, 0, 0, 20},
+    // Two units wider than their first design, up to the fields after them:
+    // "Tiempo (duelo)" and "Maldici\xF3n" wrapped onto a second line on a
+    // full-HD screen.
+    {1078, DLG_LABEL, 135, 80, 55, 10, 0, 0, 20},
     {ID_TIME_BATTLE, DLG_NUMBER, 191, 78, 23, 12, 0, 4, -1},
-    {1079, DLG_LABEL, 135, 99, 33, 9, 0, 0, 22},
+    {1079, DLG_LABEL, 135, 99, 35, 9, 0, 0, 22},
     {ID_CURSES, DLG_NUMBER, 171, 98, 10, 12, DLG_S_RIGHT, 1, -1},
     {ID_CURSES_SPIN, DLG_SPIN, 183, 97, 11, 14, 0, 0, -1},
     {ID_SHUFFLE, DLG_CHECK, 211, 99, 51, 10, 0, 0, 23},

@@ -66,5 +66,6 @@ SDL_Rect dlgdraw_letterbox(int output_w, int output_h);
 // in the window (sdl_dlg_offscreen.cpp).
 void dlgdraw_install_headless_painter();
 // dlgdraw_misfits for the headless backend's open dialogs, measured at the
-// picture's own size; false when nothing can be measured.
+// picture's own size and at 1.8 times it (a misfit there starts "at
+// 1440x1080 "); false when nothing can be measured.
 bool dlgdraw_headless_misfits(std::vector<std::string> *out);
