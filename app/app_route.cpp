@@ -9,6 +9,7 @@
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "../play/play.h"
+#include "../text/catalogue.h"
 #include "app.h"
 
 bool app_active = false;
@@ -18,7 +19,10 @@ namespace {
 
 // How each kind of message reaches a handler.  *_DEFAULT: default processing.
 enum TimerRoute : uint8_t { TR_DEFAULT, TR_T, TR_TR, TR_R };
-enum KeyRoute : uint8_t { KR_DEFAULT, KR_K, KR_PK, KR_CK, KR_CK_G, KR_CK_K, KR_G };
+// KR_YES_CK_K: a yes/no question.  The current language's yes key goes to
+// the question's handler before the common keys see it (Spanish S is also
+// the letter set's down key); every other key takes CK first, then K.
+enum KeyRoute : uint8_t { KR_DEFAULT, KR_K, KR_PK, KR_CK, KR_CK_G, KR_YES_CK_K, KR_G };
 enum MoveRoute : uint8_t { MR_DEFAULT, MR_M, MR_F, MR_G, MR_IGNORE };
 enum ClickRoute : uint8_t { CR_DEFAULT, CR_Y, CR_S, CR_G };
 // The gamepad routes marked "gated" swallow the message here while the
@@ -52,7 +56,7 @@ const Route routes[MODE_COUNT] = {
     /* 7 GAME_OVER */ PLAY_NOTICE,
     /* 8 PAUSED */ {TR_R, KR_CK_G, MR_F, CR_G, PM_A, PB_G_GATED, RA_PLAY},
     /* 9 EDITOR */ {TR_DEFAULT, KR_K, MR_IGNORE, CR_Y, PM_DEFAULT, PB_DEFAULT, RA_CLIP},
-    /* 10 CONFIRM_END */ {TR_R, KR_CK_K, MR_F, CR_Y, PM_A, PB_Y_GATED, RA_PLAY},
+    /* 10 CONFIRM_END */ {TR_R, KR_YES_CK_K, MR_F, CR_Y, PM_A, PB_Y_GATED, RA_PLAY},
     /* 11 */ UNUSED,
     /* 12 CURSE_NOTICE */ {TR_TR, KR_CK, MR_F, CR_DEFAULT, PM_A, PB_DEFAULT, RA_PLAY},
     /* 13 ATTRACT */ {TR_T, KR_G, MR_G, CR_G, PM_G_GATED, PB_G_GATED, RA_PLAIN},
@@ -66,7 +70,7 @@ const Route routes[MODE_COUNT] = {
     /* 21 INTRO_LOGO */ {TR_T, KR_DEFAULT, MR_DEFAULT, CR_DEFAULT, PM_DEFAULT, PB_DEFAULT, RA_PLAIN},
     /* 22 DYNASTY_TITLE */ {TR_T, KR_G, MR_DEFAULT, CR_G, PM_DEFAULT, PB_G_GATED, RA_PLAIN},
     /* 23 VICTORY */ {TR_T, KR_G, MR_IGNORE, CR_G, PM_DEFAULT, PB_G_GATED, RA_PLAIN},
-    /* 24 CONFIRM_RESTART */ {TR_R, KR_CK_K, MR_F, CR_Y, PM_A, PB_Y_GATED, RA_PLAY},
+    /* 24 CONFIRM_RESTART */ {TR_R, KR_YES_CK_K, MR_F, CR_Y, PM_A, PB_Y_GATED, RA_PLAY},
 };
 
 // Only these keys may auto-repeat; D (the letter set's right key) is not
@@ -148,8 +152,8 @@ bool route_key(const Route &r, int vk)
         if (!common_key(vk))
             call(s.cont);
         return true;
-    case KR_CK_K:
-        if (!common_key(vk) && s.key)
+    case KR_YES_CK_K:
+        if ((vk == confirm_key() || !common_key(vk)) && s.key)
             s.key(vk);
         return true;
     case KR_G:

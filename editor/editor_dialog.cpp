@@ -45,13 +45,16 @@ struct ControlRow {
 };
 
 // Positions in dialog units.  The spin arrows follow the field they set.
+// Save As is wider, so that "Enregistrer sous..." and "Speichern unter..."
+// fit inside its focus frame, and Save wide enough for "Enregistrer"; New,
+// Open and Play give that room, their words being short in every language.
 const ControlRow dialog_rows[] = {
     {1083, DLG_GROUPBOX, 7, 5, 269, 37, 0, 0, 11},
-    {ID_NEW, DLG_BUTTON, 14, 18, 45, 15, 0, 0, 12},
-    {ID_OPEN, DLG_BUTTON, 63, 18, 45, 15, 0, 0, 13},
-    {ID_SAVE, DLG_BUTTON, 111, 18, 45, 15, 0, 0, 14},
-    {ID_SAVE_AS, DLG_BUTTON, 159, 18, 62, 15, 0, 0, 15},
-    {ID_PLAY, DLG_BUTTON, 224, 18, 45, 15, 0, 0, 16},
+    {ID_NEW, DLG_BUTTON, 14, 18, 42, 15, 0, 0, 12},
+    {ID_OPEN, DLG_BUTTON, 59, 18, 42, 15, 0, 0, 13},
+    {ID_SAVE, DLG_BUTTON, 104, 18, 46, 15, 0, 0, 14},
+    {ID_SAVE_AS, DLG_BUTTON, 153, 18, 70, 15, 0, 0, 15},
+    {ID_PLAY, DLG_BUTTON, 226, 18, 43, 15, 0, 0, 16},
     {1081, DLG_GROUPBOX, 7, 47, 269, 73, 0, 0, 17},
     {1076, DLG_LABEL, 17, 60, 22, 10, 0, 0, 18},
     {ID_TITLE, DLG_EDIT, 47, 59, 156, 12, DLG_S_UPPER, TITLE_FIELD_LIMIT, -1},
@@ -59,9 +62,12 @@ const ControlRow dialog_rows[] = {
     {ID_TIME_SINGLE, DLG_NUMBER, 83, 79, 23, 12, 0, 4, -1},
     {1027, DLG_LABEL, 17, 99, 64, 10, 0, 0, 21},
     {ID_TIME_RELAY, DLG_NUMBER, 83, 98, 23, 12, 0, 4, -1},
-    {1078, DLG_LABEL, 135, 80, 53, 10, 0, 0, 20},
+    // Two units wider than their first design, up to the fields after them:
+    // "Tiempo (duelo)" and "Maldici\xF3n" wrapped onto a second line on a
+    // full-HD screen.
+    {1078, DLG_LABEL, 135, 80, 55, 10, 0, 0, 20},
     {ID_TIME_BATTLE, DLG_NUMBER, 191, 78, 23, 12, 0, 4, -1},
-    {1079, DLG_LABEL, 135, 99, 33, 9, 0, 0, 22},
+    {1079, DLG_LABEL, 135, 99, 35, 9, 0, 0, 22},
     {ID_CURSES, DLG_NUMBER, 171, 98, 10, 12, DLG_S_RIGHT, 1, -1},
     {ID_CURSES_SPIN, DLG_SPIN, 183, 97, 11, 14, 0, 0, -1},
     {ID_SHUFFLE, DLG_CHECK, 211, 99, 51, 10, 0, 0, 23},

@@ -34,7 +34,8 @@ const DlgControl controls[] = {
     {1054, DLG_RADIO, 36, 19, 39, 10, DLG_S_GROUP, 0, "&English"},
     {1055, DLG_RADIO, 93, 19, 41, 10, 0, 0, "E&spa\xF1ol"},
     {1056, DLG_RADIO, 36, 31, 43, 10, 0, 0, "&Deutsch"},
-    {1057, DLG_RADIO, 93, 32, 39, 9, 0, 0, "&Fran\xE7" "ais"},
+    // 43 wide, not 39: the name fits beside its button on a full-HD screen too.
+    {1057, DLG_RADIO, 93, 32, 43, 9, 0, 0, "&Fran\xE7" "ais"},
     {ID_PASSWORD_BOX, DLG_GROUPBOX, 7, 52, 153, 79, 0, 0, ""},
     {ID_CODE_LINE, DLG_LABEL, 17, 65, 136, 8, 0, 0, ""},
     {ID_SAVE, DLG_BUTTON, 21, 84, 57, 14, 0, 0, ""},

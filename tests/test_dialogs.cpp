@@ -224,6 +224,37 @@ TEST_F(Dialogs, MessageBoxButtonsEscapeAndLanguage)
     EXPECT_EQ(hl_message_boxes().size(), 4u);
 }
 
+// A message box is as tall as its text: a line too long for the box wraps
+// onto as many lines as its width needs (an overlong start-up message ran
+// out of its box into the buttons' gap).
+TEST_F(Dialogs, AMessageBoxGrowsForTheLinesItsTextWrapsOnto)
+{
+    static int text_h;
+    hl_set_dialog_driver([](bool peek) {
+        if (peek)
+            return true;
+        DlgOpenDialog *d = dlgc_top();
+        text_h = dlgc_find(d, DLGC_ID_BOX_TEXT)->def->h;
+        dlgc_press(d, DLG_ID_OK);
+        return true;
+    });
+    const struct {
+        std::string text;
+        int lines;
+    } cases[] = {
+        {std::string(10, 'x'), 1},
+        {std::string(100, 'x'), 2},
+        {std::string(100, 'x') + "\n" + "y", 3},
+        {std::string(200, 'x') + "\r\n", 4}, // and the empty line after it
+    };
+    for (const auto &c : cases) {
+        text_h = 0;
+        dlg_message_box(c.text.c_str(), "cap", DLG_OK);
+        EXPECT_EQ(text_h, 10 * c.lines) << c.text.size() << " characters";
+    }
+    hl_set_dialog_driver(nullptr);
+}
+
 TEST(DialogText, MnemonicsAndPlainCaptions)
 {
     // clang-format off
@@ -292,6 +323,28 @@ TEST_F(FileChooser, FolderViewListsParentFoldersAndMatchingFiles)
     EXPECT_EQ(ch.filter_desc[1], "All files (*.*)");
 }
 
+// The name field speaks UTF-8, as the file names it makes do: a starting
+// name from the game's Latin-1 texts is converted (Spanish "Sin t\xEDtulo"
+// showed as "Sin t?lo" and would have made a file name that is not UTF-8).
+TEST_F(FileChooser, TheStartingNameIsShownAndSavedAsUtf8)
+{
+    const struct {
+        const char *start, *name;
+    } cases[] = {
+        {"Sin t\xEDtulo", "Sin t\xC3\xADtulo"},
+        {"Sin t\xC3\xADtulo", "Sin t\xC3\xADtulo"}, // a file name already in UTF-8
+        {"Untitled", "Untitled"},
+    };
+    for (const auto &c : cases) {
+        DlgChooser ch;
+        dlgf_begin(&ch, true, (dir + "/" + c.start).c_str(), LEVEL_FILTER, "lev", "");
+        EXPECT_EQ(ch.name, c.name);
+        std::string path;
+        EXPECT_EQ(dlgf_confirm(&ch, 260, &path), DLGF_CHOSEN);
+        EXPECT_EQ(path, dir + "/" + c.name + ".lev");
+    }
+}
+
 TEST_F(FileChooser, ChoicesLeadWhereAPlayerExpects)
 {
     const struct {
@@ -327,6 +380,105 @@ TEST_F(FileChooser, ChoicesLeadWhereAPlayerExpects)
     dlgf_begin(&ch, true, (dir + "/x").c_str(), LEVEL_FILTER, "lev", "");
     std::string path;
     EXPECT_EQ(dlgf_choose(&ch, "a", dir.size() + 4, &path), DLGF_INVALID) << "no room for the path";
+}
+
+// What a player does in the list: a click selects, a double click (or
+// Enter on the selection) opens, and the name typed stays while folders
+// are opened.  Each step is "click E", "double E", "type T" or "enter".
+TEST_F(FileChooser, AClickSelectsADoubleClickOpensAndTheTypedNameStays)
+{
+    const struct {
+        const char *what;
+        bool save;
+        std::vector<std::string> steps;
+        DlgfOutcome last;   // the outcome of the last double click or Enter
+        const char *folder; // relative to dir ("/.." its parent)
+        const char *name, *selected, *path;
+    } cases[] = {
+        {"a click on a folder only selects it", true, {"click sub"}, DLGF_FOLDER, "", "Untitled", "sub", nullptr},
+        {"a click on a file names it", false, {"click a.lev"}, DLGF_FOLDER, "", "a.lev", "a.lev", nullptr},
+        {"a double click opens one folder", true, {"double sub"}, DLGF_FOLDER, "/sub", "Untitled", "", nullptr},
+        {"a double click on the parent goes up once", true, {"double .."}, DLGF_FOLDER, "/..", "Untitled", "", nullptr},
+        {"down and up again", true, {"double sub", "double .."}, DLGF_FOLDER, "", "Untitled", "", nullptr},
+        {"Enter opens the folder selected", true, {"click sub", "enter"}, DLGF_FOLDER, "/sub", "Untitled", "", nullptr},
+        {"then Enter saves the name kept",
+         true,
+         {"click sub", "enter", "enter"},
+         DLGF_CHOSEN,
+         "/sub",
+         "Untitled",
+         "",
+         "/sub/Untitled.lev"},
+        {"typing takes over from the selection",
+         true,
+         {"click sub", "type mine", "enter"},
+         DLGF_CHOSEN,
+         "",
+         "mine",
+         "",
+         "/mine.lev"},
+        {"a double click on a file chooses it", false, {"double a.lev"}, DLGF_CHOSEN, "", "a.lev", "", "/a.lev"},
+        {"Enter on a file selected chooses it",
+         false,
+         {"click c.LEV", "enter"},
+         DLGF_CHOSEN,
+         "",
+         "c.LEV",
+         "c.LEV",
+         "/c.LEV"},
+        {"an entry not listed does nothing",
+         true,
+         {"click nothing", "double nothing"},
+         DLGF_INVALID,
+         "",
+         "Untitled",
+         "",
+         nullptr},
+    };
+    std::string parent = dir.substr(0, dir.rfind('/'));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        DlgChooser ch;
+        dlgf_begin(&ch, c.save, (dir + "/Untitled").c_str(), LEVEL_FILTER, "lev", "");
+        DlgfOutcome last = DLGF_FOLDER;
+        std::string path;
+        for (const std::string &step : c.steps) {
+            std::string arg = step.substr(step.find(' ') + 1);
+            if (step.rfind("click ", 0) == 0)
+                dlgf_select(&ch, arg);
+            else if (step.rfind("double ", 0) == 0)
+                last = dlgf_open_entry(&ch, arg, 260, &path);
+            else if (step.rfind("type ", 0) == 0)
+                dlgf_type(&ch, arg);
+            else
+                last = dlgf_confirm(&ch, 260, &path);
+        }
+        EXPECT_EQ(last, c.last);
+        EXPECT_EQ(ch.folder, std::string(c.folder) == "/.." ? parent : dir + c.folder);
+        EXPECT_EQ(ch.name, c.name);
+        EXPECT_EQ(ch.selected, c.selected);
+        if (c.path) {
+            EXPECT_EQ(path, dir + c.path);
+        }
+    }
+}
+
+// The same through the backend, as the harness answers a chooser: the
+// entries by name, Enter as the key.
+TEST_F(FileChooser, SaveIntoAFolderOpenedByDoubleClickKeepsTheName)
+{
+    char path[260];
+    std::snprintf(path, sizeof path, "%s/Untitled", dir.c_str());
+    hl_dialog_queue({HLD_FILE_CLICK, 0, "a.lev", false, 0, 0, false, false});
+    hl_dialog_queue({HLD_FILE_DOUBLE, 0, "sub", false, 0, 0, false, false});
+    hl_dialog_queue(key(DLGK_ENTER));
+    ASSERT_TRUE(dlg_file_save(path, sizeof path, LEVEL_FILTER, "lev", "Save"));
+    // The click put a.lev into the name field, the double click kept it.
+    EXPECT_EQ(std::string(path), dir + "/sub/a.lev");
+    EXPECT_TRUE(hl_message_boxes().empty());
+    std::string error;
+    EXPECT_FALSE(hl_dialog_apply({HLD_FILE_CLICK, 0, "sub", false, 0, 0, false, false}, &error));
+    EXPECT_EQ(error, "no dialog is open");
 }
 
 TEST_F(FileChooser, PatternsMatchLikeTheFilterSays)

@@ -402,6 +402,54 @@ TEST_F(EditorDialog, SaveAsOverAFileAsksFirst)
     EXPECT_EQ(file_bytes(path), bytes_of(editor.level));
 }
 
+// Every yes/no question the editor asks is a message box whose Yes answers
+// to the language's yes key, the key that answers the questions of play.
+TEST_F(EditorDialog, EveryQuestionTakesTheLanguagesYesKey)
+{
+    const struct {
+        int32_t language;
+        char yes;
+    } languages[] = {{LANG_ENGLISH, 'Y'}, {LANG_SPANISH, 'S'}, {LANG_GERMAN, 'J'}, {LANG_FRENCH, 'O'}};
+    auto q_yes = [](char k) { hl_dialog_queue(HlDlgAction{HLD_KEY, 0, "", false, DLGK_CHAR, k, false, false}); };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(std::string("key ") + l.yes);
+        SetUp();
+        settings_apply_language(l.language);
+        ASSERT_EQ(confirm_key(), l.yes);
+        std::string dir = editor_temp_dir();
+
+        // "Remove all tiles?"
+        draw_pairs();
+        q_yes(l.yes);
+        editor_press_with(editor_key(9), true, false);
+        ASSERT_EQ(hl_message_boxes().size(), 1u);
+        EXPECT_EQ(hl_message_boxes().back().flags & 0x0F, DLG_YESNO);
+        EXPECT_EQ(count_tiles(editor.level.cells), 0);
+
+        // "Save changes to ... ?" on quitting: yes saves (through Save As,
+        // the level having no file) and then leaves.
+        draw_pairs();
+        q_yes(l.yes);
+        q_file(dir + "/asked.lev");
+        editor_press(VK_ESCAPE);
+        ASSERT_EQ(hl_message_boxes().size(), 2u);
+        EXPECT_EQ(hl_message_boxes().back().flags & 0x0F, DLG_YESNOCANCEL);
+        EXPECT_EQ(file_bytes(dir + "/asked.lev"), bytes_of(editor.level));
+        EXPECT_TRUE(editor_back_on_main_menu());
+
+        // The chooser's "already exists, replace it?".
+        editor_open();
+        draw_pairs();
+        q_file(dir + "/asked.lev");
+        q_yes(l.yes);
+        EXPECT_TRUE(editor_save_as());
+        ASSERT_EQ(hl_message_boxes().size(), 3u);
+        EXPECT_EQ(hl_message_boxes().back().flags & 0x0F, DLG_YESNO);
+        EXPECT_EQ(file_bytes(dir + "/asked.lev"), bytes_of(editor.level));
+    }
+    settings_apply_language(LANG_ENGLISH);
+}
+
 TEST_F(EditorDialog, CancelInEveryChooserChangesNothing)
 {
     draw_pairs();

@@ -428,6 +428,104 @@ TEST_F(DynastyPicture, TheSecondLineNamesTheDynastyInEachLanguage)
     settings_apply_language(LANG_ENGLISH);
 }
 
+// The embedded picture of the eight dynasties under the curtains: each card
+// lies exactly where its curtain and its title are drawn, so a curtain
+// covers its whole card and nothing of the card shows around it.
+class DynastyCards : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test_reset(); // the embedded pictures, not the synthetic ones
+        display = Display{};
+        catalogue_init();
+        ASSERT_TRUE(display_open());
+        ASSERT_TRUE(resources_load());
+        ASSERT_TRUE(display_create_sheets());
+        test_install_real_handlers();
+        play_start(GAME_CAMPAIGN, PLAY_SINGLE, 1, three_pairs(), 15);
+    }
+    void TearDown() override { gfx_stop(); }
+
+    // The screen once the reveal of dynasty d is over: the cards after d
+    // under their curtains.
+    std::vector<uint32_t> after_reveal(int d)
+    {
+        dynasty_enter(d);
+        test_run(3100);
+        EXPECT_TRUE(dynasty.reveal_done);
+        EXPECT_TRUE(dynasty_render());
+        std::vector<uint8_t> index(800 * 600);
+        uint8_t *p = nullptr;
+        int pitch = 0;
+        if (vid_lock(display.back, &p, &pitch) == VID_OK) {
+            for (int y = 0; y < 600; ++y)
+                std::memcpy(&index[size_t(y) * 800], p + y * pitch, 800);
+            vid_unlock(display.back);
+        }
+        VidColour pal[256] = {};
+        vid_palette_get(display_palette(), 0, 256, pal);
+        std::vector<uint32_t> out;
+        for (uint8_t i : index)
+            out.push_back(uint32_t(pal[i].r) << 16 | uint32_t(pal[i].g) << 8 | pal[i].b);
+        dynasty_skip();
+        return out;
+    }
+    static int card_x(int k) { return 32 + 192 * (k % 4); }
+    static int card_y(int k) { return 80 + 240 * (k / 4); }
+    // Calls f(x, y) for each pixel of the ring `in` pixels inside card k's
+    // rectangle (negative: outside it).
+    template <class F>
+    static void ring(int k, int in, F f)
+    {
+        int x0 = card_x(k) + in, y0 = card_y(k) + in, x1 = card_x(k) + 159 - in, y1 = card_y(k) + 199 - in;
+        for (int x = x0; x <= x1; ++x) {
+            f(x, y0);
+            f(x, y1);
+        }
+        for (int y = y0 + 1; y < y1; ++y) {
+            f(x0, y);
+            f(x1, y);
+        }
+    }
+    static bool is_gold(uint32_t c) { return (c >> 16) >= 200 && (c >> 8 & 255) >= 150 && (c & 255) < 160; }
+    static bool is_dark(uint32_t c) { return (c >> 16) + (c >> 8 & 255) + (c & 255) < 160; }
+    static bool inside_card(int k, int x, int y)
+    {
+        return x >= card_x(k) && x < card_x(k) + 160 && y >= card_y(k) && y < card_y(k) + 200;
+    }
+};
+
+TEST_F(DynastyCards, EachCardFillsExactlyTheRectangleOfItsCurtain)
+{
+    // Every card uncovered: a dark edge on the rectangle's border and a
+    // gold line just inside it; outside lies the dark backing, never gold.
+    std::vector<uint32_t> open = after_reveal(7);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE("card " + std::to_string(k));
+        int faults = 0;
+        ring(k, -1, [&](int x, int y) { faults += !is_dark(open[size_t(y) * 800 + size_t(x)]); });
+        ring(k, 0, [&](int x, int y) { faults += !is_dark(open[size_t(y) * 800 + size_t(x)]); });
+        ring(k, 1, [&](int x, int y) { faults += !is_gold(open[size_t(y) * 800 + size_t(x)]); });
+        EXPECT_EQ(faults, 0);
+    }
+    // The first dynasty shown: the curtains of cards 1..7 change nothing
+    // outside their cards and leave no gold line of a card showing.
+    std::vector<uint32_t> covered = after_reveal(0);
+    int outside = 0, gold_left = 0;
+    for (int y = 40; y < 560; ++y)
+        for (int x = 16; x < 784; ++x) {
+            size_t i = size_t(y) * 800 + size_t(x);
+            bool in = false;
+            for (int k = 1; k < 8; ++k)
+                in = in || inside_card(k, x, y);
+            outside += !in && covered[i] != open[i];
+        }
+    for (int k = 1; k < 8; ++k)
+        ring(k, 1, [&](int x, int y) { gold_left += is_gold(covered[size_t(y) * 800 + size_t(x)]); });
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(gold_left, 0);
+}
+
 // A paused game after the first dynasty's title, however the title ended:
 // a still picture is the same picture in both buffers of the flip chain, so
 // that the window can tell it is still and stop presenting it.

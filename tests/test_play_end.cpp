@@ -8,6 +8,7 @@
 #include "../frontend/screens.h"
 #include "../platform/plat_keys.h"
 #include "../state/settings.h"
+#include "../text/catalogue.h"
 #include "play_fixture.h"
 
 namespace {
@@ -385,6 +386,85 @@ TEST_F(PlayEnd, NoToTheEndQuestionGoesBackWhereItWas)
         }
         EXPECT_NE(screen_mode, MODE_MAIN_MENU);
     }
+}
+
+// The yes key of each language answers every question of play before the
+// pointer keys see it: Spanish S is also the letter set's down key.
+const struct {
+    int32_t language;
+    int yes;
+} yes_keys[] = {{LANG_ENGLISH, 'Y'}, {LANG_SPANISH, 'S'}, {LANG_GERMAN, 'J'}, {LANG_FRENCH, 'O'}};
+
+TEST_F(PlayEnd, TheLanguagesYesKeyAnswersEveryQuestionOfPlay)
+{
+    const struct {
+        const char *what;
+        int32_t kind;   // of the game
+        int32_t before; // the mode the question is asked from
+        bool restart;   // the restart question, else the end question
+        const char *after;
+    } questions[] = {
+        {"restart this level", GAME_CAMPAIGN, MODE_PLAY, true, nullptr},
+        {"end this game, in play", GAME_CAMPAIGN, MODE_PLAY, false, "menu"},
+        {"end this game, paused", GAME_CAMPAIGN, MODE_PAUSED, false, "menu"},
+        {"end this game, on the restart question", GAME_CAMPAIGN, MODE_CONFIRM_RESTART, false, "menu"},
+        {"end this game, on the level's title", GAME_CAMPAIGN, MODE_LEVEL_INTRO, false, "menu"},
+        {"end this game, between relay turns", GAME_CAMPAIGN, MODE_NEXT_PLAYER, false, "menu"},
+        {"end this game, deadlocked", GAME_CAMPAIGN, MODE_DEADLOCKED, false, "menu"},
+        {"return to the editor", GAME_EDITOR_TEST, MODE_PLAY, false, "MODE_EDITOR"},
+    };
+    for (const auto &l : yes_keys)
+        for (const auto &q : questions) {
+            SCOPED_TRACE(std::string(q.what) + ", key " + char(l.yes));
+            test_reset();
+            test_install_real_handlers();
+            settings_apply_language(l.language);
+            ASSERT_EQ(confirm_key(), l.yes);
+            if (q.kind == GAME_EDITOR_TEST)
+                play_start_playing(GAME_EDITOR_TEST, PLAY_SINGLE, 1, three_pairs());
+            else
+                enter_mode(q.before);
+            ASSERT_EQ(screen_mode, q.before);
+            if (q.restart) {
+                play_pair(0, 2, 2, 4, 2);
+                game.players[0].lives = 2;
+                play_ask_restart();
+                ASSERT_EQ(screen_mode, MODE_CONFIRM_RESTART);
+                play_key(l.yes);
+                EXPECT_NE(screen_mode, MODE_CONFIRM_RESTART);
+                EXPECT_EQ(game.players[0].lives, 3);
+                EXPECT_TRUE(board_is_record());
+                EXPECT_FALSE(game.question_active);
+            } else {
+                play_ask_end();
+                ASSERT_EQ(screen_mode, MODE_CONFIRM_END);
+                play_key(l.yes);
+                EXPECT_TRUE(reached(q.after)) << app_mode_name(screen_mode);
+            }
+        }
+    settings_apply_language(LANG_ENGLISH);
+}
+
+// The letter set's other keys still move the pointer on a question, in
+// every language, and answer nothing.
+TEST_F(PlayEnd, OnAQuestionTheOtherLetterKeysStillMoveThePointer)
+{
+    for (const auto &l : yes_keys)
+        for (int vk : {'A', 'D', 'W', 'S'}) {
+            if (vk == l.yes)
+                continue;
+            SCOPED_TRACE(std::string("key ") + char(vk) + " in language " + std::to_string(l.language));
+            test_reset();
+            test_install_real_handlers();
+            settings_apply_language(l.language);
+            enter_mode(MODE_PLAY);
+            play_ask_end();
+            int32_t x = pointer_x(0), y = pointer_y(0);
+            play_key(vk);
+            EXPECT_EQ(screen_mode, MODE_CONFIRM_END);
+            EXPECT_TRUE(pointer_x(0) != x || pointer_y(0) != y);
+        }
+    settings_apply_language(LANG_ENGLISH);
 }
 
 TEST_F(PlayEnd, EscDuringTheCurseNoticeAnsweredNoResumesPlayWithTheClock)

@@ -11,6 +11,7 @@
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
 #include "../state/settings.h"
+#include "../text/catalogue.h"
 #include "support.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(Routing, CommonKeyComesFirstInTheNoticeAndQuestionModes)
     // A key the common handler does not use continues (G) or reaches the
     // question's key handler (K); a used key stops there.
     EXPECT_EQ(route(MODE_LEVEL_COMPLETE, WM_KEYDOWN, VK_RETURN, 1), (Calls{"CK 13", "G"}));
-    EXPECT_EQ(route(MODE_CONFIRM_RESTART, WM_KEYDOWN, 'Y', 1), (Calls{"CK 89", "K 89"}));
+    EXPECT_EQ(route(MODE_CONFIRM_RESTART, WM_KEYDOWN, 'N', 1), (Calls{"CK 78", "K 78"}));
     common_key_uses = true;
     EXPECT_EQ(route(MODE_DEADLOCKED, WM_KEYDOWN, VK_ESCAPE, 1), Calls{"CK 27"});
     EXPECT_EQ(route(MODE_CONFIRM_END, WM_KEYDOWN, VK_LEFT, 1), Calls{"CK 37"});
@@ -109,6 +110,30 @@ TEST_F(Routing, CommonKeyComesFirstInTheNoticeAndQuestionModes)
     common_key_uses = false;
     EXPECT_EQ(route(MODE_CURSE_NOTICE, WM_KEYDOWN, VK_RETURN, 1), Calls{"CK 13"});
     EXPECT_EQ(route(MODE_NEXT_PLAYER, WM_LBUTTONDOWN), Calls{});
+}
+
+TEST_F(Routing, OnAQuestionTheLanguagesYesKeyGoesStraightToTheQuestion)
+{
+    // The yes key skips the common keys (which would take Spanish S as the
+    // letter set's down key); in another language S is a common key again.
+    common_key_uses = true;
+    const struct {
+        int32_t language;
+        int vk;
+        Calls want;
+    } cases[] = {
+        {LANG_ENGLISH, 'Y', {"K 89"}}, {LANG_SPANISH, 'S', {"K 83"}},  {LANG_GERMAN, 'J', {"K 74"}},
+        {LANG_FRENCH, 'O', {"K 79"}},  {LANG_ENGLISH, 'S', {"CK 83"}}, {LANG_SPANISH, 'W', {"CK 87"}},
+    };
+    for (int32_t mode : {MODE_CONFIRM_END, MODE_CONFIRM_RESTART})
+        for (const auto &c : cases) {
+            catalogue_set_language(c.language);
+            EXPECT_EQ(route(mode, WM_KEYDOWN, uintptr_t(c.vk), 1), c.want) << mode << " " << char(c.vk);
+        }
+    // Elsewhere the yes key has no such way round: in play S moves.
+    catalogue_set_language(LANG_SPANISH);
+    EXPECT_EQ(route(MODE_PAUSED, WM_KEYDOWN, 'S', 1), Calls{"CK 83"});
+    catalogue_set_language(LANG_ENGLISH);
 }
 
 TEST_F(Routing, HeldKeysRepeatOnlyForMovementAndBackspace)

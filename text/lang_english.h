@@ -18,7 +18,7 @@ inline constexpr LanguageTexts english_texts = {
         "The already saved password is higher.",
         "Gamepad",
         "Enable gamepad or joystick",
-        "SDL knows most pads; map others in:@@~/.config/Lumenfold/Sandmere",
+        "Most pads just work; map others in:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",
@@ -198,8 +198,8 @@ inline constexpr LanguageTexts english_texts = {
         "F1: HELP CAPTIONS#^"
         "ESC: QUIT THE CURRENT GAME#"
         "GAMEPAD BUTTONS" HELP_BAR
-        "A OR D: SELECT#^"
-        "B: ~I       C: ~O",
+        "BOTTOM OR TOP BUTTON: SELECT#^"
+        "RIGHT: ~I       LEFT: ~O",
         // 8
         "STRATEGIES" HELP_BAR
         "REMOVING TILES IN THE WRONG ORDER CAN DEADLOCK A BOARD THAT HOLDS "

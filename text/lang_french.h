@@ -10,16 +10,16 @@ inline constexpr LanguageTexts french_texts = {
         "Meilleur mot de passe actuel : ******",
         "Langue",
         "Mot de passe",
-        "Enregistrer et charger automatiquement le meilleur mot de passe.",
+        "M\xE9moriser automatiquement le meilleur mot de passe.",
         "En&registrer",
         "&Charger",
         "Erreur syst\xE8me.",
         "Aucun meilleur mot de passe trouv\xE9.",
         "Mot de passe enregistr\xE9.",
-        "Le mot de passe enregistr\xE9 est meilleur.",
+        "Celui d\xE9j\xE0 enregistr\xE9 est meilleur.",
         "Manette",
         "Activer la manette ou le joystick",
-        "SDL en conna\xEEt la plupart ; autres :@@~/.config/Lumenfold/Sandmere",
+        "Manette inconnue ? Configurez-la dans :@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",
@@ -202,8 +202,8 @@ inline constexpr LanguageTexts french_texts = {
         "F1: TEXTES D'AIDE#^"
         "ECHAP: QUITTER LA PARTIE#"
         "BOUTONS DE LA MANETTE" HELP_BAR
-        "A OU D: CHOISIR#^"
-        "B: ~I       C: ~O",
+        "DU BAS OU DU HAUT: CHOISIR#^"
+        "DE DROITE: ~I       DE GAUCHE: ~O",
         // 8
         "STRATEGIES" HELP_BAR
         "RETIRER LES TUILES DANS LE MAUVAIS ORDRE PEUT BLOQUER UN PLATEAU "

@@ -19,7 +19,7 @@ inline constexpr LanguageTexts german_texts = {
         "Gespeichertes Passwort ist h\xF6her.",
         "Gamepad",
         "Gamepad oder Joystick verwenden",
-        "SDL kennt fast alle Pads; andere in:@@~/.config/Lumenfold/Sandmere",
+        "Unbekanntes Gamepad? Belege es in:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",
@@ -201,8 +201,8 @@ inline constexpr LanguageTexts german_texts = {
         "F1: HILFETEXTE#^"
         "ESC: LAUFENDES SPIEL BEENDEN#"
         "GAMEPAD=TASTEN" HELP_BAR
-        "A ODER D: AUSWAEHLEN#^"
-        "B: ~I       C: ~O",
+        "UNTERE ODER OBERE: WAEHLEN#^"
+        "RECHTE: ~I       LINKE: ~O",
         // 8
         "STRATEGIEN" HELP_BAR
         "WER STEINE IN DER FALSCHEN REIHENFOLGE ENTFERNT, KANN EIN "

@@ -10,7 +10,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "Clave m\xE1s alta actual: ******",
         "Idioma",
         "Clave",
-        "Guardar y cargar autom\xE1ticamente la clave m\xE1s alta.",
+        "Recordar autom\xE1ticamente la clave m\xE1s alta.",
         "&Guardar",
         "Ca&rgar",
         "Error del sistema.",
@@ -19,7 +19,7 @@ inline constexpr LanguageTexts spanish_texts = {
         "La clave ya guardada es m\xE1s alta.",
         "Mando",
         "Activar mando o joystick",
-        "SDL conoce casi todos; otros, en:@@~/.config/Lumenfold/Sandmere",
+        "\xBFMando no reconocido? As\xEDgnalo en:@@~/.config/Lumenfold/Sandmere",
     },
     .menu = {
         "",
@@ -102,7 +102,7 @@ inline constexpr LanguageTexts spanish_texts = {
     .editor = {
         "SIN TITULO",
         with_nuls("Niveles de Sandmere (*.lev)\0*.lev\0Todos los archivos (*.*)\0*.*\0"),
-        "Sin titulo",
+        "Sin t\xEDtulo",
         "Editor de niveles",
         "No se ha podido abrir el archivo.",
         "No se ha podido guardar el archivo.",
@@ -202,8 +202,8 @@ inline constexpr LanguageTexts spanish_texts = {
         "F1: TEXTOS DE AYUDA#^"
         "ESC: TERMINAR LA PARTIDA#"
         "BOTONES DEL MANDO" HELP_BAR
-        "A O D: SELECCIONAR#^"
-        "B: ~I       C: ~O",
+        "INFERIOR O SUPERIOR: ELEGIR#^"
+        "DERECHO: ~I       IZQUIERDO: ~O",
         // 8
         "ESTRATEGIAS" HELP_BAR
         "QUITAR FICHAS EN EL ORDEN EQUIVOCADO PUEDE BLOQUEAR UN TABLERO "

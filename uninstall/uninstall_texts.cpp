@@ -10,8 +10,8 @@ namespace {
 // "@@" stands for a line break, as in the game's own texts.
 constexpr const char *question_src[UNINSTALL_LANGUAGES] = {
     "Are you sure you want to remove@@Sandmere from this computer?",
-    "¿Seguro que quiere eliminar@@Sandmere de este ordenador?",
-    "Sind Sie sicher, dass Sie Sandmere@@von diesem Computer entfernen möchten?",
+    "¿Seguro que quieres eliminar@@Sandmere de este ordenador?",
+    "Möchtest du Sandmere wirklich@@von diesem Computer entfernen?",
     "Voulez-vous vraiment supprimer@@Sandmere de cet ordinateur ?",
 };
 
@@ -19,8 +19,8 @@ constexpr const char *question_src[UNINSTALL_LANGUAGES] = {
 // domain): no outside site is named until the project has one.
 constexpr const char *goodbye_src[UNINSTALL_LANGUAGES] = {
     "Sandmere has been removed.@@Thank you for playing.@@@@Visit us at https://sandmere.example/",
-    "Sandmere se ha eliminado.@@Gracias por jugar.@@@@Visítenos en https://sandmere.example/",
-    "Sandmere wurde entfernt.@@Danke fürs Spielen.@@@@Besuchen Sie uns auf https://sandmere.example/",
+    "Sandmere se ha eliminado.@@Gracias por jugar.@@@@Visítanos en https://sandmere.example/",
+    "Sandmere wurde entfernt.@@Danke fürs Spielen.@@@@Besuch uns auf https://sandmere.example/",
     "Sandmere a été supprimé.@@Merci d'avoir joué.@@@@Rendez-nous visite sur https://sandmere.example/",
 };
 

@@ -14,6 +14,7 @@ constexpr int DU_PER_CHAR = 5;
 constexpr int LINE_DU = 10;
 constexpr int BUTTON_W = 50, BUTTON_H = 14, BUTTON_GAP = 6;
 constexpr int MARGIN = 10, ICON_DU = 24;
+constexpr int WRAP_DU = 400; // the widest a box's text grows before it wraps
 
 // clang-format off
 const char *const BUTTON_TEXT[4][4] = {
@@ -31,9 +32,9 @@ const char *const WORDS[4][9] = {
      "already exists.\nDo you want to replace it?", "(parent folder)", "File not found."},
     {"&Nombre:", "&Tipo:", "&Buscar en:", "&Abrir", "&Guardar", "Cancelar",
      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split after the \x escape
-     "ya existe.\n\xBF" "Desea reemplazarlo?", "(carpeta superior)", "No se encuentra el archivo."},
+     "ya existe.\n\xBF" "Quieres reemplazarlo?", "(carpeta superior)", "No se encuentra el archivo."},
     {"Datei&name:", "Datei&typ:", "&Suchen in:", "\xD6" "&ffnen", "&Speichern", "Abbrechen",
-     "ist bereits vorhanden.\nM\xF6" "chten Sie sie ersetzen?", "(\xFC" "bergeordneter Ordner)", "Datei nicht gefunden."},
+     "ist bereits vorhanden.\nM\xF6" "chtest du sie ersetzen?", "(\xFC" "bergeordneter Ordner)", "Datei nicht gefunden."},
     {"&Nom du fichier :", "&Type :", "&Regarder dans :", "&Ouvrir", "&Enregistrer", "Annuler",
      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split after the \x escapes
      "existe d\xE9" "j\xE0" ".\nVoulez-vous le remplacer ?", "(dossier parent)", "Fichier introuvable."},
@@ -111,13 +112,15 @@ int dlgc_message_box(const char *text, const char *caption, uint32_t flags)
         int w = dlgc_text_width_du(p, n);
         if (w > widest)
             widest = w;
-        ++lines;
+        // A very long line wraps inside the box, onto as many lines as the
+        // (generous) estimate of its width needs.
+        lines += w > WRAP_DU ? (w + WRAP_DU - 1) / WRAP_DU : 1;
         if (!e)
             break;
         p = e + 1;
     }
-    if (widest > 400) // very long lines wrap inside the box
-        widest = 400;
+    if (widest > WRAP_DU)
+        widest = WRAP_DU;
     uint32_t icon = flags & 0xF0;
     int text_x = MARGIN + (icon ? ICON_DU + 8 : 0);
     int text_h = lines * LINE_DU;

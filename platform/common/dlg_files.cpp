@@ -133,7 +133,9 @@ void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter,
     std::string start = path ? path : "";
     size_t slash = start.rfind('/');
     std::string dir = slash == std::string::npos ? "" : start.substr(0, slash ? slash : 1);
-    ch->name = slash == std::string::npos ? start : start.substr(slash + 1);
+    // The name field speaks UTF-8, as file names here do; a starting name
+    // from the game's texts is Latin-1 ("Sin t\xEDtulo").
+    ch->name = dlgc_to_utf8(slash == std::string::npos ? start : start.substr(slash + 1));
     std::string cwd = working_folder();
     if (!dir.empty() && is_folder(join(cwd, dir)))
         ch->folder = normalise(join(cwd, dir));
@@ -162,6 +164,7 @@ int dlgf_current_depth() { return current ? current->depth : 0; }
 void dlgf_list(DlgChooser *ch)
 {
     ch->entries.clear();
+    ch->selected.clear();
     std::vector<DlgFileEntry> folders, files;
     const std::string &pat = ch->filter_pattern[size_t(ch->filter_index)];
     if (DIR *d = opendir(ch->folder.c_str())) {
@@ -211,6 +214,62 @@ DlgfOutcome dlgf_choose(DlgChooser *ch, const std::string &typed, size_t capacit
     if (stat(full.c_str(), &st) == 0)
         return S_ISREG(st.st_mode) ? DLGF_OVERWRITE : DLGF_INVALID;
     return DLGF_CHOSEN;
+}
+
+namespace {
+
+const DlgFileEntry *find_entry(const DlgChooser *ch, const std::string &name)
+{
+    for (const DlgFileEntry &e : ch->entries)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+bool dlgf_select(DlgChooser *ch, const std::string &entry)
+{
+    const DlgFileEntry *e = find_entry(ch, entry);
+    if (!e)
+        return false;
+    ch->selected = e->name;
+    if (!e->folder)
+        ch->name = e->name;
+    return true;
+}
+
+DlgfOutcome dlgf_open_entry(DlgChooser *ch, const std::string &entry, size_t capacity, std::string *path)
+{
+    const DlgFileEntry *e = find_entry(ch, entry);
+    if (!e)
+        return DLGF_INVALID;
+    if (!e->folder) {
+        ch->name = e->name;
+        return dlgf_choose(ch, ch->name, capacity, path);
+    }
+    std::string full = normalise(join(ch->folder, e->name));
+    if (!is_folder(full)) { // gone since the list was read
+        dlgf_list(ch);
+        return DLGF_NOT_FOUND;
+    }
+    ch->folder = full;
+    dlgf_list(ch);
+    return DLGF_FOLDER;
+}
+
+void dlgf_type(DlgChooser *ch, const std::string &text)
+{
+    ch->name = text;
+    ch->selected.clear();
+}
+
+DlgfOutcome dlgf_confirm(DlgChooser *ch, size_t capacity, std::string *path)
+{
+    const DlgFileEntry *e = find_entry(ch, ch->selected);
+    if (e && e->folder)
+        return dlgf_open_entry(ch, e->name, capacity, path);
+    return dlgf_choose(ch, ch->name, capacity, path);
 }
 
 void dlgf_accept(const std::string &path)

@@ -18,13 +18,15 @@ struct DlgChooser {
     int filter_index;
     std::string folder;                // absolute, no trailing slash (except "/")
     std::string name;                  // the file-name field
+    std::string selected;              // the entry a click highlighted, empty for none
     std::vector<DlgFileEntry> entries; // parent, folders, then matching files
     DlgChooser *covered;               // the chooser open when this one opened
     int depth;                         // the dialogs open under it
 };
 
 // Starts a chooser: the filter pairs, and the folder of the starting path
-// (else the folder used last, else the working folder).
+// (else the folder used last, else the working folder).  The name field
+// holds the path's last part in UTF-8 (a Latin-1 name is converted).
 void dlgf_begin(DlgChooser *ch, bool save, const char *path, const char *filter, const char *default_ext,
                 const char *caption);
 // Before a backend shows a chooser: starts it (dlgf_begin) and makes it the
@@ -52,6 +54,19 @@ enum DlgfOutcome {
 // What choosing `typed` (the name field, or an entry) leads to.  The chosen
 // path is absolute; a name without an extension gets default_ext.
 DlgfOutcome dlgf_choose(DlgChooser *ch, const std::string &typed, size_t capacity, std::string *path);
+// A single click on an entry of the list highlights it; a file's name goes
+// into the name field, a folder leaves the field as it was typed.  False
+// when the list holds no such entry.
+bool dlgf_select(DlgChooser *ch, const std::string &entry);
+// A double click, or Enter, on an entry opens it: a folder is shown (the
+// name field keeps what was typed), a file is chosen as dlgf_choose
+// chooses it.  DLGF_INVALID when the list holds no such entry.
+DlgfOutcome dlgf_open_entry(DlgChooser *ch, const std::string &entry, size_t capacity, std::string *path);
+// The name field edited: it holds `text`, and no entry stays selected.
+void dlgf_type(DlgChooser *ch, const std::string &text);
+// The Open or Save button, or Enter: a folder the list has selected opens,
+// else the name field is chosen (dlgf_choose).
+DlgfOutcome dlgf_confirm(DlgChooser *ch, size_t capacity, std::string *path);
 // Remembers the chosen path's folder for the next chooser.
 void dlgf_accept(const std::string &path);
 // Forgets the folder used last and any chooser open (tests).

@@ -108,6 +108,8 @@ enum HlDlgActionKind {
     HLD_TYPE,        // type `text` into the focused field
     HLD_FILE,        // answer the file chooser with the path `text`
     HLD_FILE_CANCEL, // cancel the file chooser
+    HLD_FILE_CLICK,  // click the chooser's entry `text` once (it is selected)
+    HLD_FILE_DOUBLE, // double-click the chooser's entry `text` (it is opened)
 };
 struct HlDlgAction {
     HlDlgActionKind kind;

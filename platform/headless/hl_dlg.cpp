@@ -47,6 +47,13 @@ std::string one_line(const std::string &s)
     return o;
 }
 
+// Whether the action can only answer a file chooser (Enter answers the box
+// the chooser opened, else presses the chooser's Open or Save).
+bool file_answer(HlDlgActionKind k)
+{
+    return k == HLD_FILE || k == HLD_FILE_CANCEL || k == HLD_FILE_CLICK || k == HLD_FILE_DOUBLE;
+}
+
 bool apply_to_dialog(DlgOpenDialog *d, const HlDlgAction &a, std::string *error)
 {
     DlgCtlState *c = a.kind == HLD_KEY || a.kind == HLD_TYPE ? nullptr : dlgc_find(d, a.id);
@@ -131,8 +138,19 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
             continue;
         if (hd.chooser_answer.kind == HLD_FILE_CANCEL)
             break;
+        const HlDlgAction &a = hd.chooser_answer;
+        if (a.kind == HLD_FILE_CLICK) {
+            dlgf_select(&ch, a.text);
+            continue;
+        }
+        // A path is typed into the name field, then Open or Save pressed;
+        // Enter presses it as the field stands.
+        if (a.kind == HLD_FILE)
+            dlgf_type(&ch, a.text);
+        std::string given = a.kind == HLD_FILE_DOUBLE ? a.text : ch.name;
         std::string full;
-        DlgfOutcome o = dlgf_choose(&ch, hd.chooser_answer.text, size_t(capacity), &full);
+        DlgfOutcome o = a.kind == HLD_FILE_DOUBLE ? dlgf_open_entry(&ch, a.text, size_t(capacity), &full)
+                                                  : dlgf_confirm(&ch, size_t(capacity), &full);
         if (o == DLGF_OVERWRITE) {
             std::string q = full.substr(full.rfind('/') + 1) + " " + dlgc_word(DLGW_OVERWRITE);
             o = dlg_message_box(q.c_str(), caption ? caption : "", DLG_YESNO | DLG_ICON_WARNING) == DLG_ID_YES
@@ -140,7 +158,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
                     : DLGF_FOLDER;
         } else if (o == DLGF_NOT_FOUND || o == DLGF_INVALID) {
             // The chooser says so and stays open, as a player would see it.
-            std::string m = hd.chooser_answer.text + "\n" + dlgc_word(DLGW_NOT_FOUND);
+            std::string m = given + "\n" + dlgc_word(DLGW_NOT_FOUND);
             dlg_message_box(m.c_str(), caption ? caption : "", DLG_OK | DLG_ICON_WARNING);
         }
         if (o == DLGF_CHOSEN) {
@@ -189,8 +207,7 @@ int dlg_message_box(const char *text, const char *caption, uint32_t flags)
     }
     // Only an action meant for a dialog answers a box; a file answer that
     // waits is the chooser's under it.
-    bool for_box = !hd.queued.empty() ? hd.queued.front().kind != HLD_FILE && hd.queued.front().kind != HLD_FILE_CANCEL
-                                      : hd.drive && hd.drive(true);
+    bool for_box = !hd.queued.empty() ? !file_answer(hd.queued.front().kind) : hd.drive && hd.drive(true);
     if (!for_box)
         return (flags & 0x0F) == DLG_YESNO ? DLG_ID_YES : DLG_ID_OK;
     ++hd.box_depth;
@@ -225,13 +242,21 @@ bool hl_dialog_paint(std::vector<uint8_t> *rgb) { return hl_dialog_open() && hd.
 
 bool hl_dialog_apply(const HlDlgAction &a, std::string *error)
 {
-    bool file = a.kind == HLD_FILE || a.kind == HLD_FILE_CANCEL;
     // A message box (the overwrite question) opened by the chooser is above it.
     DlgOpenDialog *d = dlgc_top();
     bool box_on_top = d && hd.box_depth > 0;
+    bool file = file_answer(a.kind) || (!box_on_top && a.kind == HLD_KEY && a.key == DLGK_ENTER);
     if (dlgf_current() && (file || !box_on_top)) {
         if (!file) {
-            *error = "a file chooser is open: answer it with a path or cancel";
+            *error = "a file chooser is open: answer it with a path, an entry, Enter or cancel";
+            return false;
+        }
+        bool entry = a.kind == HLD_FILE_CLICK || a.kind == HLD_FILE_DOUBLE;
+        bool listed = false;
+        for (const DlgFileEntry &e : dlgf_current()->entries)
+            listed = listed || e.name == a.text;
+        if (entry && !listed) {
+            *error = "the file chooser lists no entry '" + a.text + "'";
             return false;
         }
         hd.chooser_answer = a;
@@ -256,6 +281,7 @@ void hl_dialog_describe(std::string &out)
         out += "folder " + c.folder + "\n";
         out += "filter " + c.filter_desc[size_t(c.filter_index)] + "\n";
         out += "name " + c.name + "\n";
+        out += "selected " + (c.selected.empty() ? std::string("-") : c.selected) + "\n";
         for (const DlgFileEntry &e : c.entries)
             out += std::string(e.folder ? "entry folder " : "entry file ") + e.name + "\n";
         return;

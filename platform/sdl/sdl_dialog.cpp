@@ -311,6 +311,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
     DlgChooser ch;
     dlgf_open(&ch, save, path, filter, default_ext, caption);
     loop_begin();
+    dlgdraw_release_keys();
     bool chosen = false, done = false, focus = true;
     Uint64 last = SDL_GetTicks64();
     ImGuiIO *io = nullptr;
@@ -328,9 +329,10 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         frame_end();
         if (a == DLGDRAW_CANCEL) {
             done = true;
-        } else if (a == DLGDRAW_CHOOSE) {
+        } else if (a == DLGDRAW_CHOOSE || a == DLGDRAW_OPEN_ENTRY) {
             std::string full;
-            DlgfOutcome o = dlgf_choose(&ch, typed, size_t(capacity), &full);
+            DlgfOutcome o = a == DLGDRAW_OPEN_ENTRY ? dlgf_open_entry(&ch, typed, size_t(capacity), &full)
+                                                    : dlgf_confirm(&ch, size_t(capacity), &full);
             if (o == DLGF_OVERWRITE) {
                 std::string name = full.substr(full.rfind('/') + 1);
                 std::string q = dlgc_from_utf8(name) + " " + dlgc_word(DLGW_OVERWRITE);

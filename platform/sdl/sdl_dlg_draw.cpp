@@ -5,11 +5,15 @@
 // the keys are the same in every dialog.
 #include "sdl_dlg_draw.h"
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 #include "../common/dlg_core.h"
 
 extern "C" const unsigned char sandmere_dialog_font[];
@@ -124,15 +128,49 @@ void draw_caption(ImDrawList *dl, ImVec2 p, const std::string &latin1, ImU32 col
     dl->AddLine(ImVec2(x0, y), ImVec2(x1, y), col, std::max(1.0f, dd.scale));
 }
 
-// Text broken at "\n" and wrapped at the width.
-void draw_wrapped(ImDrawList *dl, ImVec2 p, float width, const std::string &latin1, ImU32 col, bool plain_amp)
+// The text a label shows: line breaks as "\n", and the mnemonic marks
+// taken out except in a message box's own text, which is shown as written.
+std::string label_text(const DlgCtlState &c)
 {
     std::string t;
-    for (char c : latin1)
-        if (c != '\r')
-            t += c;
-    std::string u = plain_amp ? dlgc_to_utf8(t) : shown(t);
-    dl->AddText(dd.font, ImGui::GetFontSize(), p, col, u.c_str(), nullptr, width);
+    for (char ch : c.text)
+        if (ch != '\r')
+            t += ch;
+    return c.def->id == DLGC_ID_BOX_TEXT ? dlgc_to_utf8(t) : shown(t);
+}
+
+// Where a control's own text goes in its rectangle a..b: the top left and
+// the size of the text as drawn.  False for a control that draws none
+// (edit fields show what was typed, not a caption).
+bool caption_place(const DlgCtlState &c, ImVec2 a, ImVec2 b, ImVec2 *at, ImVec2 *size)
+{
+    float fs = ImGui::GetFontSize();
+    switch (c.def->kind) {
+    case DLG_BUTTON:
+    case DLG_DEFBUTTON:
+        *size = ImGui::CalcTextSize(shown(c.text).c_str());
+        *at = ImVec2(std::floor((a.x + b.x - size->x) / 2), std::floor((a.y + b.y - size->y) / 2));
+        return true;
+    case DLG_RADIO:
+    case DLG_CHECK: {
+        float box = std::min(fs * 0.85f, b.y - a.y);
+        *at = ImVec2(a.x + box * 1.45f, std::floor((a.y + b.y - fs) / 2));
+        *size = c.text.empty() ? ImVec2(0, fs) : ImGui::CalcTextSize(shown(c.text).c_str());
+        return !c.text.empty();
+    }
+    case DLG_GROUPBOX:
+        *at = ImVec2(a.x + 6 * dd.scale, a.y);
+        *size = ImGui::CalcTextSize(shown(c.text).c_str());
+        return !c.text.empty();
+    case DLG_LABEL:
+        if (c.def->id == DLGC_ID_BOX_ICON)
+            return false;
+        *at = a;
+        *size = dd.font->CalcTextSizeA(fs, FLT_MAX, b.x - a.x, label_text(c).c_str());
+        return true;
+    default:
+        return false;
+    }
 }
 
 void draw_icon(ImDrawList *dl, ImVec2 a, ImVec2 b, const std::string &kind)
@@ -185,8 +223,9 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
         dl->AddLine(ImVec2(a.x, a.y), ImVec2(b.x, a.y), shade(bg, 1.15f), line);
         dl->AddLine(ImVec2(a.x, a.y), ImVec2(a.x, b.y), shade(bg, 1.15f), line);
         dl->AddRect(a, b, FRAME, 0, 0, k.kind == DLG_DEFBUTTON ? 2 * line : line);
-        ImVec2 sz = ImGui::CalcTextSize(shown(c.text).c_str());
-        draw_caption(dl, ImVec2(std::floor((a.x + b.x - sz.x) / 2), std::floor((a.y + b.y - sz.y) / 2)), c.text, col);
+        ImVec2 tp, sz;
+        caption_place(c, a, b, &tp, &sz);
+        draw_caption(dl, tp, c.text, col);
         if (focused)
             dl->AddRect(ImVec2(a.x + 3 * line, a.y + 3 * line), ImVec2(b.x - 3 * line, b.y - 3 * line),
                         shade(bg, 0.45f), 0, 0, line);
@@ -214,10 +253,11 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
                 dl->AddLine(p2, p3, col, 2 * line);
             }
         }
-        ImVec2 tp(c1.x + box * 0.45f, std::floor((a.y + b.y - fs) / 2));
+        ImVec2 tp, sz;
+        caption_place(c, a, b, &tp, &sz);
         draw_caption(dl, tp, c.text, col);
         if (focused) {
-            float w = c.text.empty() ? 0 : ImGui::CalcTextSize(shown(c.text).c_str()).x;
+            float w = c.text.empty() ? 0 : sz.x;
             ImVec2 f0 = c.text.empty() ? ImVec2(c0.x - 2 * line, c0.y - 2 * line) : ImVec2(tp.x - line, tp.y);
             ImVec2 f1 = c.text.empty() ? ImVec2(c1.x + 2 * line, c1.y + 2 * line)
                                        : ImVec2(tp.x + w + line, tp.y + fs + line);
@@ -230,10 +270,8 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
     case DLG_GROUPBOX: {
         float half = fs / 2;
         dl->AddRect(ImVec2(a.x, a.y + half), b, shade(bg, 0.55f), 0, 0, line);
-        std::string t = shown(c.text);
-        if (!t.empty()) {
-            ImVec2 sz = ImGui::CalcTextSize(t.c_str());
-            ImVec2 tp(a.x + 6 * dd.scale, a.y);
+        ImVec2 tp, sz;
+        if (caption_place(c, a, b, &tp, &sz)) {
             dl->AddRectFilled(ImVec2(tp.x - 2 * dd.scale, tp.y), ImVec2(tp.x + sz.x + 2 * dd.scale, tp.y + sz.y),
                               shade(bg, 1.0f));
             draw_caption(dl, tp, c.text, col);
@@ -244,7 +282,7 @@ void draw_control(ImDrawList *dl, const DlgOpenDialog &d, int index, const Place
         if (k.id == DLGC_ID_BOX_ICON)
             draw_icon(dl, a, b, c.text);
         else
-            draw_wrapped(dl, a, b.x - a.x, c.text, col, k.id == DLGC_ID_BOX_TEXT);
+            dl->AddText(dd.font, fs, a, col, label_text(c).c_str(), nullptr, b.x - a.x);
         if (k.style & DLG_S_BORDER)
             dl->AddRect(a, b, FRAME, 0, 0, line);
         break;
@@ -442,23 +480,25 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     ImGui::TextUnformatted((dlgc_to_utf8(dlgc_plain(dlgc_word(DLGW_FOLDER))) + " " + ch->folder).c_str());
     ImGui::SetCursorPosX(pad);
     float list_h = (b.y - a.y) - DLGDRAW_TITLE_PX * dd.scale - ImGui::GetFrameHeightWithSpacing() * 4 - 2 * pad;
-    std::string chosen_entry;
+    std::string opened_entry;
     if (ImGui::BeginListBox("##entries", ImVec2(b.x - a.x - 2 * pad, list_h))) {
         for (size_t i = 0; i < ch->entries.size(); ++i) {
             const DlgFileEntry &e = ch->entries[i];
             std::string label = e.name == ".." ? "[..] " + dlgc_to_utf8(dlgc_word(DLGW_PARENT))
                                 : e.folder     ? "[" + e.name + "]"
                                                : e.name;
-            bool selected = !e.folder && e.name == ch->name;
+            bool selected = e.name == ch->selected || (!e.folder && e.name == ch->name);
             ImGui::PushID(int(i));
             if (ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
-                // A folder opens at once; a file is chosen by a double
-                // click, or by Enter or a gamepad's A (no mouse button then).
+                // A click selects (its release, so the double click that
+                // follows opens one entry, not the one under it after);
+                // a double click, or Enter or a gamepad's A (no mouse
+                // button then) opens the entry.
                 bool by_mouse = ImGui::IsMouseReleased(0) || ImGui::IsMouseClicked(0);
-                if (e.folder || ImGui::IsMouseDoubleClicked(0) || !by_mouse)
-                    chosen_entry = e.name;
+                if (ImGui::IsMouseDoubleClicked(0) || !by_mouse)
+                    opened_entry = e.name;
                 else
-                    ch->name = e.name;
+                    dlgf_select(ch, e.name);
             }
             ImGui::PopID();
         }
@@ -473,7 +513,15 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     if (take_focus)
         ImGui::SetKeyboardFocusHere();
     bool enter = ImGui::InputText("##name", buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue);
-    ch->name = buf;
+    if (ch->name != buf)
+        dlgf_type(ch, buf);
+    // Enter outside the name field (an entry clicked) opens what the list
+    // has selected, as the button does: ImGui's Enter does not activate a
+    // list entry itself.
+    if (live && !ImGui::IsAnyItemActive() &&
+        (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false)))
+        enter = true;
     ImGui::SetCursorPosX(pad);
     ImGui::TextUnformatted(dlgc_to_utf8(dlgc_plain(dlgc_word(DLGW_FILES_OF_TYPE))).c_str());
     ImGui::SameLine();
@@ -498,12 +546,12 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     ImGui::PopItemWidth();
     ImGui::End();
     ImGui::PopStyleColor(8);
-    if (!chosen_entry.empty()) {
-        *typed = chosen_entry;
-        return DLGDRAW_CHOOSE;
+    if (!opened_entry.empty()) {
+        *typed = opened_entry;
+        return DLGDRAW_OPEN_ENTRY;
     }
     if (enter && answer == DLGDRAW_WAITING) {
-        *typed = ch->name;
+        *typed = ch->name; // dlgf_confirm opens the folder selected instead
         return DLGDRAW_CHOOSE;
     }
     return answer;
@@ -523,6 +571,117 @@ DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int choo
     if (!live)
         *answer = DLGDRAW_WAITING;
     return dlgdraw_dialogs(palette, chooser_depth, dlgc_depth(), true);
+}
+
+namespace {
+
+struct Box {
+    ImVec2 a, b;
+};
+
+bool holds(const Box &outer, const Box &t)
+{
+    return t.a.x >= outer.a.x && t.a.y >= outer.a.y && t.b.x <= outer.b.x && t.b.y <= outer.b.y;
+}
+
+bool meets(const Box &p, const Box &q) { return p.a.x < q.b.x && q.a.x < p.b.x && p.a.y < q.b.y && q.a.y < p.b.y; }
+
+Box grown(const Box &r, float by) { return {ImVec2(r.a.x - by, r.a.y - by), ImVec2(r.b.x + by, r.b.y + by)}; }
+
+std::string misfit(const DlgOpenDialog &d, const DlgCtlState &c, const std::string &what)
+{
+    return std::string(d.t->name) + " " + std::to_string(c.def->id) + " \"" + dlgc_to_utf8(dlgc_plain(c.text.c_str())) +
+           "\": " + what;
+}
+
+std::string px(float v) { return std::to_string(int(std::ceil(v - 0.01f))) + " px"; }
+
+// How far t0..t1 runs past l0..l1 on both sides together.
+float over(float t0, float t1, float l0, float l1) { return std::max(0.0f, l0 - t0) + std::max(0.0f, t1 - l1); }
+
+// The room a control's text has: a button's inside its focus frame (which
+// must not cross the text), a group box's caption one margin short of the
+// right end, everything else its own rectangle.
+Box room(const DlgCtlState &c, const Box &r)
+{
+    float line = std::max(1.0f, dd.scale);
+    switch (c.def->kind) {
+    case DLG_BUTTON:
+    case DLG_DEFBUTTON:
+        return grown(r, -4 * line);
+    case DLG_GROUPBOX:
+        return {r.a, ImVec2(r.b.x - 6 * dd.scale, r.b.y)};
+    default:
+        return r;
+    }
+}
+
+void dialog_misfits(const DlgOpenDialog &d, std::vector<std::string> *out)
+{
+    ImVec2 outer_a, outer_b;
+    Place pl;
+    frame_rect(d.t->w, d.t->h, &outer_a, &outer_b, &pl);
+    Box client = {pl.origin, ImVec2(outer_b.x - 1, outer_b.y - 1)};
+    float half = ImGui::GetFontSize() / 2;
+    for (const DlgCtlState &c : d.ctls) {
+        const DlgControl &k = *c.def;
+        Box r = {pl.du(k.x, k.y), pl.du(float(k.x + k.w), float(k.y + k.h))};
+        ImVec2 at, size;
+        if (!caption_place(c, r.a, r.b, &at, &size))
+            continue;
+        // Less than a pixel over is the last letter's own margin, not ink.
+        Box t = {at, ImVec2(at.x + size.x, at.y + size.y)}, fit = room(c, r), limit = grown(fit, 0.99f);
+        if (t.a.x < limit.a.x || t.b.x > limit.b.x)
+            out->push_back(misfit(d, c,
+                                  "is " + px(size.x) + " wide, " + px(over(t.a.x, t.b.x, fit.a.x, fit.b.x)) +
+                                      " more than its control has"));
+        if (t.a.y < limit.a.y || t.b.y > limit.b.y)
+            out->push_back(misfit(d, c,
+                                  "is " + px(size.y) + " tall, " + px(over(t.a.y, t.b.y, fit.a.y, fit.b.y)) +
+                                      " more than its control has"));
+        if (!holds(client, t))
+            out->push_back(misfit(d, c, "runs out of the dialog"));
+        // A frame line must keep a pixel clear of the text on either side.
+        for (const DlgCtlState &g : d.ctls) {
+            const DlgControl &gk = *g.def;
+            if (gk.kind != DLG_GROUPBOX || &g == &c)
+                continue;
+            Box f = {pl.du(gk.x, gk.y), pl.du(float(gk.x + gk.w), float(gk.y + gk.h))};
+            f.a.y += half;
+            if (!holds(grown(f, -2), t) && meets(grown(f, 1), t))
+                out->push_back(misfit(d, c, "runs onto the frame of " + std::to_string(gk.id)));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> dlgdraw_misfits()
+{
+    std::vector<std::string> out;
+    for (int level = 0; level < dlgc_depth(); ++level)
+        dialog_misfits(*dlgc_at(level), &out);
+    if (const DlgChooser *ch = dlgf_current()) {
+        // The chooser's two buttons, as dlgdraw_chooser sizes them.
+        float room = 70 * dd.scale - 2 * ImGui::GetStyle().FramePadding.x;
+        for (DlgWord w : {ch->save ? DLGW_SAVE : DLGW_OPEN, DLGW_CANCEL}) {
+            std::string t = dlgc_to_utf8(dlgc_plain(dlgc_word(w)));
+            float width = ImGui::CalcTextSize(t.c_str()).x;
+            if (width > room)
+                out.push_back("chooser \"" + t + "\": is " + px(width) + " wide, its button has " + px(room));
+        }
+    }
+    return out;
+}
+
+void dlgdraw_release_keys()
+{
+    if (!dd.ctx)
+        return;
+    ImGui::SetCurrentContext(dd.ctx);
+    ImGuiIO &io = ImGui::GetIO();
+    std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+    io.KeyCtrl = io.KeyShift = io.KeyAlt = io.KeySuper = false;
 }
 
 void dlgdraw_scroll(const void *control, float lines)

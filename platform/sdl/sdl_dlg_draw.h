@@ -5,6 +5,8 @@
 // same dialog.
 #pragma once
 #include <SDL.h>
+#include <string>
+#include <vector>
 #include "../common/dlg_files.h"
 #include "../plat_vid.h"
 
@@ -30,9 +32,11 @@ struct DlgDrawInput {
 // Draws the open dialogs of levels from..to-1 (0 the outermost); only the
 // innermost open dialog takes the mouse.
 DlgDrawInput dlgdraw_dialogs(const VidColour *palette, int from, int to, bool to_front = false);
-// The chooser's answer in this frame.
-enum DlgDrawChooser { DLGDRAW_WAITING, DLGDRAW_CHOOSE, DLGDRAW_CANCEL };
-// Draws the file chooser (over the dialogs); *typed gets the name chosen.
+// The chooser's answer in this frame: Open or Save pressed, or Enter in the
+// name field (dlgf_confirm); an entry of the list opened; or cancelled.
+enum DlgDrawChooser { DLGDRAW_WAITING, DLGDRAW_CHOOSE, DLGDRAW_OPEN_ENTRY, DLGDRAW_CANCEL };
+// Draws the file chooser (over the dialogs); *typed gets the name given or
+// the entry opened.
 DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus,
                                bool live);
 // Everything open: the dialogs, and a chooser opened over the first
@@ -41,6 +45,16 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
 DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed,
                          DlgDrawChooser *answer, bool take_focus);
 void dlgdraw_end_frame(SDL_Renderer *r);
+// Forgets the keys ImGui holds as down: a key that closed a chooser is
+// released while the game has the keyboard, so ImGui never hears it, and
+// the next chooser would take it as held (Enter repeating: the chooser
+// confirming itself at once).
+void dlgdraw_release_keys();
+// What of the open dialogs and chooser does not fit as they are drawn in
+// this frame: a control's text wider or taller than its control (a
+// button's inside its focus frame), running out of the dialog or onto a
+// group box's frame; one line each, "DIALOG ID "TEXT": what".
+std::vector<std::string> dlgdraw_misfits();
 // Scrolls a text view (a DlgCtlState) by lines; the drawing keeps it in range.
 void dlgdraw_scroll(const void *control, float lines);
 // Forgets ImGui's state (at exit, or when the renderer goes).
@@ -51,3 +65,7 @@ SDL_Rect dlgdraw_letterbox(int output_w, int output_h);
 // Makes the headless backend's screenshots show the open dialogs drawn as
 // in the window (sdl_dlg_offscreen.cpp).
 void dlgdraw_install_headless_painter();
+// dlgdraw_misfits for the headless backend's open dialogs, measured at the
+// picture's own size and at 1.8 times it (a misfit there starts "at
+// 1440x1080 "); false when nothing can be measured.
+bool dlgdraw_headless_misfits(std::vector<std::string> *out);

@@ -2,6 +2,7 @@
 // renderer, for the headless backend's screenshots: the same drawing as in
 // the window, at the picture's own size.
 #include <cstring>
+#include <string>
 #include <vector>
 #include "../common/dlg_core.h"
 #include "../common/win_internal.h"
@@ -79,3 +80,24 @@ bool paint(std::vector<uint8_t> *rgb)
 } // namespace
 
 void dlgdraw_install_headless_painter() { hl_set_dialog_painter(paint); }
+
+bool dlgdraw_headless_misfits(std::vector<std::string> *out)
+{
+    // At the picture's own size, and as on a full-HD screen (1920 x 1080
+    // letter-boxes the picture 1.8 times), where the dialog font's size
+    // rounds up the most among the usual screens.
+    static const float scales[] = {1.0f, 1.8f};
+    out->clear();
+    if (!ready())
+        return false;
+    for (float s : scales) {
+        int w = int(800 * s), h = int(600 * s);
+        const SDL_Rect picture = {0, 0, w, h};
+        if (!dlgdraw_begin_frame(off.renderer, picture, w, h, 1.0f / 60))
+            return false;
+        for (const std::string &m : dlgdraw_misfits())
+            out->push_back(s == 1.0f ? m : "at " + std::to_string(w) + "x" + std::to_string(h) + " " + m);
+        dlgdraw_end_frame(off.renderer);
+    }
+    return true;
+}

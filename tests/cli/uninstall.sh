@@ -112,23 +112,23 @@ run_terminal "$prog" y
 languages=(
     'Language dword 0x00000000\n|Are you sure'
     'Language dword 0x00000001\n|¿Seguro que quiere'
-    'Language dword 0x00000002\n|Sind Sie sicher'
-    'Language dword 0x00000602\n|Sind Sie sicher'
+    'Language dword 0x00000002\n|Möchtest du Sandmere'
+    'Language dword 0x00000602\n|Möchtest du Sandmere'
     'Language dword 0x00000003\n|Voulez-vous vraiment'
     'Language dword 0x603\n|Voulez-vous vraiment'
     'Language dword 0x00000103\n|Voulez-vous vraiment'
     'Language dword 0x00000004\n|Are you sure'
     'Language dword 0x000002FF\n|Are you sure'
-    '# Sandmere settings\r\nPassword binary 414243444546\r\nLanguage dword 0x00000002\r\n|Sind Sie sicher'
+    '# Sandmere settings\r\nPassword binary 414243444546\r\nLanguage dword 0x00000002\r\n|Möchtest du Sandmere'
     'Language dword 0x00000001\nLanguage dword 0x00000003\n|Voulez-vous vraiment'
     'Language dword 0x00000002\nLanguage binary 0102\n|Are you sure'
-    'Language dword 0x00000002\nLanguage binary zz\n|Sind Sie sicher'
-    'Language dword 0x2\nLanguage dword junk\n|Sind Sie sicher'
+    'Language dword 0x00000002\nLanguage binary zz\n|Möchtest du Sandmere'
+    'Language dword 0x2\nLanguage dword junk\n|Möchtest du Sandmere'
     'Language dword 0x1000000002\n|Are you sure'
     'Language dword 2\n|Are you sure'
     'Language  dword 0x00000002\n|Are you sure'
     'language dword 0x00000002\n|Are you sure'
-    'Language dword 0x00000002|Sind Sie sicher'
+    'Language dword 0x00000002|Möchtest du Sandmere'
     '\x00\xff\x02garbage\n\n|Are you sure'
     '|Are you sure'
     '-|Are you sure'
@@ -146,8 +146,8 @@ done
 # A long file is read as the game reads it: whole up to 1 MiB, a larger one
 # not at all; and random bytes are no language.
 big_cases=(
-    "Language dword 0x00000002|70000|Sind Sie sicher"
-    "|70000|Sind Sie sicher"
+    "Language dword 0x00000002|70000|Möchtest du Sandmere"
+    "|70000|Möchtest du Sandmere"
     "Language dword 0x00000002|1100000|Are you sure"
 )
 for row in "${big_cases[@]}"; do
@@ -158,7 +158,7 @@ for row in "${big_cases[@]}"; do
 done
 # The settings files the game's own test reads (tests/fixtures/settings),
 # each in the language the game reads from it.
-declare -A question=([en]="Are you sure" [es]="¿Seguro que quiere" [de]="Sind Sie sicher" [fr]="Voulez-vous vraiment")
+declare -A question=([en]="Are you sure" [es]="¿Seguro que quieres" [de]="Möchtest du Sandmere" [fr]="Voulez-vous vraiment")
 fixtures="$source/tests/fixtures/settings"
 while read -r name lang what; do
     case $name in '' | '#'*) continue ;; esac

@@ -16,12 +16,15 @@ cmake --build "$build" --target sandmere-gallery -j 4
 # as a player would reach them.  Each tools/gallery/scripts/*.txt script runs once;
 # a script that names LANG in its shots runs once per language (en, es, de,
 # fr), with a settings store that selects that language and its own working
-# folder, LANG replaced by the language's short name.
+# folder, LANG replaced by the language's short name, YESKEY by its yes key
+# and CLEARKEY by the editor's remove-all-tiles key (with Ctrl).
 cmake --build "$build" --target sandmere-script -j 4
 scratch="$build/gallery-run"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 langs=(en es de fr)
+yes_keys=(Y S J O)
+clear_keys=(R B E T)
 {
     echo
     echo "## Scripted scenes"
@@ -41,7 +44,8 @@ for script in "$root"/tools/gallery/scripts/*.txt; do
         dir="$scratch/$name-$lang"
         mkdir -p "$dir/config" "$dir/work"
         printf 'Language dword 0x%08x\n' "$n" > "$dir/config/settings"
-        sed -e "s|OUT|$root/docs/gallery|g" -e "s|LANG|$lang|g" "$script" > "$dir/script.txt"
+        sed -e "s|OUT|$root/docs/gallery|g" -e "s|LANG|$lang|g" -e "s|YESKEY|${yes_keys[$n]}|g" \
+            -e "s|CLEARKEY|${clear_keys[$n]}|g" "$script" > "$dir/script.txt"
         "$build/sandmere-script" --calendar 1700000000 --config "$dir/config" --workdir "$dir/work" "$dir/script.txt"
     done
     {

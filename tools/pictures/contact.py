@@ -17,6 +17,7 @@ import numpy as np  # noqa: E402
 from PIL import Image, ImageDraw  # noqa: E402
 import atlas  # noqa: E402
 import bmp  # noqa: E402
+import scenes  # noqa: E402
 import textures  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -374,7 +375,9 @@ def dynasty_screen():
     s = Screen()
     s.blit(16, 40, 768, 520, 149, 0, 0, False)
     for k in range(8):
-        px, py = 32 + 192 * (k % 4) + 16, 80 + 240 * (k // 4) + 40
+        # the curtain of panel k, on the screen over the panel itself
+        px, py = scenes.dynasty_panel(k)
+        px, py = px + 16, py + 40
         if k == 5:
             s.backdrop(textures.RES[8], px, py, 160, 120, px - 16, py - 40 + 80)
         if k > 5:
@@ -495,7 +498,7 @@ def main():
     walls_screen()
     editor_screen()
     tables = {107: atlas.TILES, 116: atlas.PANEL, 153: atlas.BIG, 154: atlas.POINTERS + atlas.LINE_PIECES,
-              149: [("panel%d" % k, 32 + 192 * (k % 4), 80 + 240 * (k // 4), 160, 200) for k in range(8)],
+              149: [("panel%d" % k, *scenes.dynasty_panel(k), 160, 200) for k in range(8)],
               103: [("row%d" % r, 49, 330 + 36 * r, 300, 38) for r in range(5)] + [("figures", 22, 182, 590, 19)]}
     for r in sorted([103, 107, 116, 149, 153, 154, 155, 240] + list(textures.RES.values())):
         a = rgb(r)

@@ -294,15 +294,25 @@ def panel_scene(k, w, h):
     return img
 
 
+def dynasty_panel(k):
+    """Where panel k lies in the picture.  The screen shows the picture at
+    (16, 40) and covers panel k with its curtain at (32 + 192 (k mod 4),
+    80 + 240 (k div 4)) on the screen, so the panel lies 16 and 40 short of
+    that in the picture."""
+    return 16 + 192 * (k % 4), 40 + 240 * (k // 4)
+
+
 def dynasty():
     cv = Canvas(768, 520)
     wall(cv, 768, 520)
-    frieze(cv, 10, 62, 768)
-    frieze(cv, 286, 314, 768)
+    # the friezes run in the gaps above, between and below the two rows
+    frieze(cv, 4, 32, 768)
+    frieze(cv, 248, 276, 768)
+    frieze(cv, 488, 516, 768)
     img = cv.result()
     d = ImageDraw.Draw(img)
     for k in range(8):
-        px, py = 32 + 192 * (k % 4), 80 + 240 * (k // 4)
+        px, py = dynasty_panel(k)
         d.rectangle([px - 4, py - 4, px + 163, py + 203], fill=(60, 40, 26))
         d.rectangle([px - 2, py - 2, px + 161, py + 201], fill=(40, 26, 16))
         img.paste(panel_scene(k, 160, 200), (px, py))

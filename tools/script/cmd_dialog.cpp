@@ -3,12 +3,17 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 #include "../../app/app.h"
 #include "../../gfx/display.h"
 #include "../../platform/common/dlg_core.h"
 #include "../../platform/headless/hl.h"
 #include "../../text/catalogue.h"
 #include "script.h"
+#ifdef SANDMERE_DIALOG_PICTURES
+#include "../../platform/sdl/sdl_dlg_draw.h"
+#endif
 
 namespace {
 
@@ -84,7 +89,7 @@ bool apply(const HlDlgAction &a)
 bool cmd_dialog(const ScriptArgs &a)
 {
     if (a.size() < 2)
-        return script_error("dialog press|check|set|key|type|file|file-cancel ...");
+        return script_error("dialog press|check|set|key|type|file|click|double-click|file-cancel ...");
     const std::string &what = a[1];
     HlDlgAction act{HLD_PRESS, 0, "", false, 0, 0, false, false};
     if (what == "press" && a.size() == 3) {
@@ -118,12 +123,18 @@ bool cmd_dialog(const ScriptArgs &a)
         act.text = a[2];
         return apply(act);
     }
+    if ((what == "click" || what == "double-click") && a.size() == 3) {
+        act.kind = what == "click" ? HLD_FILE_CLICK : HLD_FILE_DOUBLE;
+        act.text = a[2];
+        return apply(act);
+    }
     if (what == "file-cancel" && a.size() == 2) {
         act.kind = HLD_FILE_CANCEL;
         return apply(act);
     }
     return script_error(
-        "dialog press ID | check ID on|off | set ID TEXT | key KEY... | type TEXT | file PATH | file-cancel");
+        "dialog press ID | check ID on|off | set ID TEXT | key KEY... | type TEXT | file PATH | click ENTRY | "
+        "double-click ENTRY | file-cancel");
 }
 
 // box system N [STEP] | box TEXT [BUTTONS] [ICON]: a message box of the
@@ -178,10 +189,23 @@ bool cmd_box(const ScriptArgs &a)
     return true;
 }
 
-void dump_dialog(std::string &out) { hl_dialog_describe(out); }
+void dump_dialog(std::string &out)
+{
+    hl_dialog_describe(out);
+#ifdef SANDMERE_DIALOG_PICTURES
+    // How the open dialog's texts fit, measured as the window draws them.
+    std::vector<std::string> misfits;
+    if (hl_dialog_open() && dlgdraw_headless_misfits(&misfits)) {
+        out += misfits.empty() ? "fit ok\n" : "fit " + std::to_string(misfits.size()) + "\n";
+        for (const std::string &m : misfits)
+            out += "misfit " + m + "\n";
+    }
+#endif
+}
 
 const ScriptCommand dialog_commands[] = {
-    {"dialog", "dialog press|check|set|key|type|file|file-cancel ...  answer the open dialog or file chooser",
+    {"dialog",
+     "dialog press|check|set|key|type|file|click|double-click|file-cancel ...  answer the open dialog or chooser",
      cmd_dialog},
     {"box", "box system N [STEP] | box TEXT [BUTTONS] [ICON]  show a message box of the game", cmd_box},
     {nullptr, nullptr, nullptr},

@@ -153,7 +153,8 @@ bool dialog_command(const ScriptArgs &a, bool for_box)
 {
     static const char *const allowed[] = {"dialog", "key", "type", "expect", "dump", "shot", "echo", "answer"};
     if (for_box) // a message box is answered only by a dialog command for it
-        return a[0] == "dialog" && a.size() > 1 && a[1] != "file" && a[1] != "file-cancel";
+        return a[0] == "dialog" && a.size() > 1 && a[1] != "file" && a[1] != "file-cancel" && a[1] != "click" &&
+               a[1] != "double-click";
     for (const char *n : allowed)
         if (a[0] == n)
             return true;
