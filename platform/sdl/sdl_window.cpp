@@ -101,11 +101,16 @@ bool sdl_video_init()
 }
 
 // Not an atexit handler: when the display goes away, Xlib ends the program
-// from inside, and SDL_Quit would then wait on the dead connection for ever.
+// from inside, and SDL would then wait on the dead connection for ever.
+// SDL's audio is left to the end of the process: ending it waits for its
+// audio thread's drain and for ALSA's device watcher (see sdl_audio.cpp),
+// and the game has silenced and released its sounds already.
 void sdl_shutdown()
 {
-    if (SDL_WasInit(0))
-        SDL_Quit();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_TIMER))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     sdl_win.video_ready = false;
 }
 
