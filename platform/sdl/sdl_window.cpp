@@ -94,8 +94,6 @@ bool sdl_video_init()
         return false;
     }
     sdl_events_init();
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::fprintf(stderr, "sandmere: gamepads unavailable: %s\n", SDL_GetError());
     sdl_win.video_ready = true;
     return true;
 }
@@ -152,6 +150,9 @@ void win_show()
     SDL_StopTextInput(); // keys only: no input method popping up over the game
     SDL_ShowWindow(sdl_win.window);
     sdl_video_redraw(false); // black until the first frame
+    // After the window is up: looking for gamepads takes a while.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "sandmere: gamepads unavailable: %s\n", SDL_GetError());
     sdl_joy_open_all();
     // Some window managers (and Xvfb without one) send no focus event:
     // a window that is shown counts as active.
@@ -195,6 +196,8 @@ bool win_raise_existing()
 }
 
 bool sdl_instance_poll() { return inst_poll(); }
+
+int sdl_instance_fd() { return inst_listen_fd(); }
 
 void sdl_raise_window()
 {
