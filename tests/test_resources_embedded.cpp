@@ -48,7 +48,8 @@ TEST(EmbeddedResources, AreTheAssetFilesByteForByte)
             const Kind &kind = kinds[k];
             if (std::strcmp(type, kind.type) != 0)
                 continue;
-            std::string path = std::string(src) + "/assets/" + kind.folder + "/" + std::to_string(number) + kind.extension;
+            std::string path = std::string(src) + "/assets/" + kind.folder + "/" + std::to_string(number) +
+                               kind.extension;
             std::vector<uint8_t> file = read_file(path);
             ASSERT_GT(file.size(), kind.skip) << path;
             std::vector<uint8_t> want(file.begin() + long(kind.skip), file.end());

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 #include "platform/sdl/sdl_wait.cpp"
 
 namespace {
