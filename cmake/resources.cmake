@@ -1,7 +1,8 @@
 # Compiles the files under assets/ into the program.  Each file becomes one
 # resource, found at run time by type and number (platform/plat_res.h).
 #
-#   assets/bitmaps/NNN.bmp        "BITMAP" NNN  (without the 14-byte file header)
+#   assets/bitmaps/NNN.bmp        "BITMAP" NNN  (without the 14-byte file header;
+#                                               deflated, see tools/pack/pack.cpp)
 #   assets/icons/NNN.bmp          "ICON"   NNN  (the whole file)
 #   assets/sounds/NNN.wav         "WAVE"   NNN
 #   assets/text/NNN.txt           "TXT"    NNN  (a zero byte is added)
@@ -9,7 +10,9 @@
 #   assets/levels/solitaire-G-K.lev "LEVEL" entry G * 5 + K of the solitaire list
 #
 # The generated assembly includes the files with .incbin, so a changed asset
-# only reassembles one small file.
+# only reassembles one small file.  The pictures, the largest part of the
+# program, are deflated at build time by sandmere-pack and inflated once,
+# when the program first asks for them (platform/common/res.cpp).
 
 set(SANDMERE_CAMPAIGN_LEVELS
     121 122 181 185 186 188 189 192 193 194 195 196 197 198 199 200 201 202
@@ -18,26 +21,38 @@ set(SANDMERE_CAMPAIGN_LEVELS
 set(SANDMERE_SOLITAIRE_LEVELS
     210 211 212 213 214 216 217 218 219 220 221 222 223 224 225 226 227 228 229 230)
 
+find_package(ZLIB REQUIRED)
+
 function(sandmere_resources target)
     set(assets "${CMAKE_SOURCE_DIR}/assets")
     set(gen "${CMAKE_BINARY_DIR}/generated")
-    file(MAKE_DIRECTORY "${gen}")
-    set(entries "")   # type|number|path|skip|terminate
+    file(MAKE_DIRECTORY "${gen}" "${gen}/packed")
+    if(NOT TARGET sandmere-pack)
+        add_executable(sandmere-pack "${CMAKE_SOURCE_DIR}/tools/pack/pack.cpp")
+        target_link_libraries(sandmere-pack PRIVATE ZLIB::ZLIB)
+    endif()
+    set(entries "")   # type|number|path|skip|terminate|packed
+    set(packed_files "")
     set(depends "")
 
     file(GLOB files CONFIGURE_DEPENDS "${assets}/bitmaps/*.bmp")
     foreach(f IN LISTS files)
         get_filename_component(n "${f}" NAME_WE)
         if(n MATCHES "^[0-9]+$")
-            list(APPEND entries "BITMAP|${n}|${f}|14|0")
-            list(APPEND depends "${f}")
+            set(packed "${gen}/packed/BITMAP-${n}.z")
+            add_custom_command(OUTPUT "${packed}"
+                COMMAND sandmere-pack "${f}" "${packed}" 14
+                DEPENDS "${f}" sandmere-pack VERBATIM)
+            list(APPEND entries "BITMAP|${n}|${packed}|0|0|1")
+            list(APPEND depends "${packed}")
+            list(APPEND packed_files "${packed}")
         endif()
     endforeach()
     file(GLOB files CONFIGURE_DEPENDS "${assets}/icons/*.bmp")
     foreach(f IN LISTS files)
         get_filename_component(n "${f}" NAME_WE)
         if(n MATCHES "^[0-9]+$")
-            list(APPEND entries "ICON|${n}|${f}|0|0")
+            list(APPEND entries "ICON|${n}|${f}|0|0|0")
             list(APPEND depends "${f}")
         endif()
     endforeach()
@@ -45,7 +60,7 @@ function(sandmere_resources target)
     foreach(f IN LISTS files)
         get_filename_component(n "${f}" NAME_WE)
         if(n MATCHES "^[0-9]+$")
-            list(APPEND entries "WAVE|${n}|${f}|0|0")
+            list(APPEND entries "WAVE|${n}|${f}|0|0|0")
             list(APPEND depends "${f}")
         endif()
     endforeach()
@@ -53,7 +68,7 @@ function(sandmere_resources target)
     foreach(f IN LISTS files)
         get_filename_component(n "${f}" NAME_WE)
         if(n MATCHES "^[0-9]+$")
-            list(APPEND entries "TXT|${n}|${f}|0|1")
+            list(APPEND entries "TXT|${n}|${f}|0|1|0")
             list(APPEND depends "${f}")
         endif()
     endforeach()
@@ -71,7 +86,7 @@ function(sandmere_resources target)
             list(GET SANDMERE_SOLITAIRE_LEVELS ${i} num)
         endif()
         if(NOT num STREQUAL "")
-            list(APPEND entries "LEVEL|${num}|${f}|0|0")
+            list(APPEND entries "LEVEL|${num}|${f}|0|0|0")
             list(APPEND depends "${f}")
         endif()
     endforeach()
@@ -87,20 +102,21 @@ function(sandmere_resources target)
         list(GET parts 2 path)
         list(GET parts 3 skip)
         list(GET parts 4 term)
+        list(GET parts 5 packed)
         math(EXPR num "${num} + 0")
         string(APPEND asm ".balign 16\n.globl sandmere_res_${k}\nsandmere_res_${k}:\n.incbin \"${path}\", ${skip}\n.globl sandmere_res_${k}_end\nsandmere_res_${k}_end:\n")
         if(term)
             string(APPEND asm ".byte 0\n")
         endif()
         string(APPEND cpp "extern const uint8_t sandmere_res_${k}[];\nextern const uint8_t sandmere_res_${k}_end[];\n")
-        string(APPEND table "    {\"${type}\", ${num}, sandmere_res_${k}, sandmere_res_${k}_end},\n")
+        string(APPEND table "    {\"${type}\", ${num}, sandmere_res_${k}, sandmere_res_${k}_end, ${packed}},\n")
         math(EXPR k "${k} + 1")
     endforeach()
     string(APPEND asm ".section .note.GNU-stack,\"\",@progbits\n")
-    string(APPEND cpp "}\n\nstruct ResEntryGen {\n    const char *type;\n    int number;\n    const uint8_t *start;\n    const uint8_t *end;\n};\n\n")
+    string(APPEND cpp "}\n\nstruct ResEntryGen {\n    const char *type;\n    int number;\n    const uint8_t *start;\n    const uint8_t *end;\n    int packed;\n};\n\n")
     string(APPEND cpp "extern const ResEntryGen res_table_gen[];\nextern const int res_table_gen_count;\n")
     if(k EQUAL 0)
-        string(APPEND cpp "const ResEntryGen res_table_gen[1] = {{nullptr, 0, nullptr, nullptr}};\nconst int res_table_gen_count = 0;\n")
+        string(APPEND cpp "const ResEntryGen res_table_gen[1] = {{nullptr, 0, nullptr, nullptr, 0}};\nconst int res_table_gen_count = 0;\n")
     else()
         string(APPEND cpp "const ResEntryGen res_table_gen[] = {\n${table}};\nconst int res_table_gen_count = ${k};\n")
     endif()
@@ -108,5 +124,6 @@ function(sandmere_resources target)
     file(CONFIGURE OUTPUT "${gen}/resources.S" CONTENT "${asm}" @ONLY)
     file(CONFIGURE OUTPUT "${gen}/resources_table.cpp" CONTENT "${cpp}" @ONLY)
     set_source_files_properties("${gen}/resources.S" PROPERTIES OBJECT_DEPENDS "${depends}")
-    target_sources(${target} PRIVATE "${gen}/resources.S" "${gen}/resources_table.cpp")
+    target_sources(${target} PRIVATE "${gen}/resources.S" "${gen}/resources_table.cpp" ${packed_files})
+    target_link_libraries(${target} PUBLIC ZLIB::ZLIB)
 endfunction()

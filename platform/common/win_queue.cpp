@@ -85,6 +85,15 @@ void win_destroy()
 bool win_peek_message()
 {
     for (;;) {
+        // The system's events are fetched once the queue is empty: a
+        // message waiting already is answer enough.
+        bool waiting;
+        {
+            std::lock_guard<std::mutex> g(win.lock);
+            waiting = !win.queue.empty();
+        }
+        if (waiting)
+            return true;
         be_pump();
         uint64_t next;
         {

@@ -156,6 +156,8 @@ bool inst_poll()
     return asked;
 }
 
+int inst_listen_fd() { return inst.listen_fd; }
+
 void inst_release()
 {
     if (inst.listen_fd >= 0) {

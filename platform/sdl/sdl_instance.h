@@ -21,5 +21,7 @@ bool inst_folder_for(const char *xdg_runtime, unsigned uid, char *out, size_t si
 InstResult inst_claim(const char *folder);
 // True when a raise request arrived since the last call (never blocks).
 bool inst_poll();
+// The listening socket, readable when a request waits; -1 when there is none.
+int inst_listen_fd();
 // Closes the socket and removes its file, and drops the lock.
 void inst_release();

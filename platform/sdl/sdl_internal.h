@@ -24,7 +24,8 @@ struct SdlWindow {
 };
 extern SdlWindow sdl_win;
 
-// Starts SDL's video, events and gamepads once; false without a display.
+// Starts SDL's video and events once (the gamepads follow the window);
+// false without a display.
 bool sdl_video_init();
 // Ends SDL after the game has released everything (main.cpp).
 void sdl_shutdown();
@@ -105,3 +106,5 @@ uint64_t sdl_joy_next_poll();
 // --- single instance (sdl_window.cpp) ----------------------------------------------------
 // True when another copy asked us to come to the front.
 bool sdl_instance_poll();
+// The socket such a request comes in on (-1: none), for the main loop's wait.
+int sdl_instance_fd();

@@ -94,18 +94,21 @@ bool sdl_video_init()
         return false;
     }
     sdl_events_init();
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::fprintf(stderr, "sandmere: gamepads unavailable: %s\n", SDL_GetError());
     sdl_win.video_ready = true;
     return true;
 }
 
 // Not an atexit handler: when the display goes away, Xlib ends the program
-// from inside, and SDL_Quit would then wait on the dead connection for ever.
+// from inside, and SDL would then wait on the dead connection for ever.
+// SDL's audio is left to the end of the process: ending it waits for its
+// audio thread's drain and for ALSA's device watcher (see sdl_audio.cpp),
+// and the game has silenced and released its sounds already.
 void sdl_shutdown()
 {
-    if (SDL_WasInit(0))
-        SDL_Quit();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_TIMER))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     sdl_win.video_ready = false;
 }
 
@@ -147,6 +150,9 @@ void win_show()
     SDL_StopTextInput(); // keys only: no input method popping up over the game
     SDL_ShowWindow(sdl_win.window);
     sdl_video_redraw(false); // black until the first frame
+    // After the window is up: looking for gamepads takes a while.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "sandmere: gamepads unavailable: %s\n", SDL_GetError());
     sdl_joy_open_all();
     // Some window managers (and Xvfb without one) send no focus event:
     // a window that is shown counts as active.
@@ -190,6 +196,8 @@ bool win_raise_existing()
 }
 
 bool sdl_instance_poll() { return inst_poll(); }
+
+int sdl_instance_fd() { return inst_listen_fd(); }
 
 void sdl_raise_window()
 {
