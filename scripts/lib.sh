@@ -4,7 +4,7 @@
 SANDMERE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The packages the build needs.
-SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev
+SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev
     libimgui-dev libstb-dev zlib1g-dev)
 # clang-format and clang-tidy are 14 on Debian 12: scripts/check-format and
 # scripts/check-tidy run those.

@@ -1,56 +1,83 @@
-// The sound device on SDL_mixer.  Every buffer owns one mixer channel, so
-// its copies overlap exactly as the game counts them; the samples are
-// converted to the device's format once, when the buffer is unlocked after
-// filling, and duplicates share them.  What is kept is what is played,
-// once: the converted block, cut to its length, and not the game's own copy
-// as well.  The game stops one looping sound from a ticker's thread, so
-// every call takes the one lock below.
-#include <SDL_mixer.h>
+// The sound device on SDL's audio, with our own small mixer (sdl_mix.h).
+// Every buffer owns one voice, so its copies overlap exactly as the game
+// counts them; the voices play the samples the game wrote, kept once and
+// shared by duplicates, resampled as they are mixed.  The game stops one
+// looping sound from a ticker's thread, so every call takes the lock
+// below; the voices the audio thread reads are changed only under SDL's
+// device lock as well.
+#include <SDL.h>
 #include <cstdio>
-#include <cstring>
 #include <dlfcn.h>
 #include <mutex>
 #include <vector>
 #include "../plat_aud.h"
 #include "sdl_internal.h"
+#include "sdl_mix.h"
 
 namespace {
 
 constexpr int DEVICE_RATE = 22050; // well above every sample rate the game uses
 constexpr int DEVICE_CHUNK = 512;  // about 23 ms: clicks follow the click
 constexpr uint32_t MAX_BYTES = 64u << 20;
+constexpr int MAX_VOICES = 64; // the game makes 30 buffers
 
 struct AudSamples {
     int sharers;
     AudFormat format;
-    uint32_t bytes;           // the buffer's size as the game made it
-    std::vector<uint8_t> raw; // what the game writes, until it is converted
-    Uint8 *converted;         // in the device's format (SDL_malloc)
-    Mix_Chunk chunk;          // over `converted`
+    std::vector<uint8_t> bytes; // what the game wrote: what is played
 };
 
 } // namespace
 
 struct AudBuffer {
     AudSamples *samples;
-    int channel;
+    int voice;
     bool looping;
 };
 
 namespace {
 
+// What the audio thread reads: plain data with nothing to destroy, since
+// SDL's audio thread may still run while the program ends (see
+// aud_device_release).
+struct SdlMixer {
+    MixVoice voices[MAX_VOICES];
+    int channels;
+};
+
+SdlMixer mixer;
+
 struct SdlAudio {
     std::mutex lock;
-    bool open = false;      // the game holds the device
-    bool mixer = false;     // the mixer's device is open (it stays open, see aud_device_release)
-    bool subsystem = false; // SDL's audio is initialised (once)
+    SDL_AudioDeviceID device = 0; // stays open once made (see aud_device_release)
+    bool open = false;            // the game holds the device
     int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    std::vector<AudBuffer *> by_channel; // nullptr: a free channel
+    AudBuffer *by_voice[MAX_VOICES] = {}; // nullptr: a free voice
 };
 
 SdlAudio audio;
+
+void mix(void *, Uint8 *stream, int len)
+{
+    int frames = len / int(sizeof(int16_t)) / (mixer.channels > 0 ? mixer.channels : 1);
+    sdl_mix_voices(mixer.voices, MAX_VOICES, reinterpret_cast<int16_t *>(stream), frames, mixer.channels);
+}
+
+// The voices change only while the audio thread is not mixing them.
+struct DeviceLock {
+    DeviceLock()
+    {
+        if (audio.device)
+            SDL_LockAudioDevice(audio.device);
+    }
+    ~DeviceLock()
+    {
+        if (audio.device)
+            SDL_UnlockAudioDevice(audio.device);
+    }
+    DeviceLock(const DeviceLock &) = delete;
+    DeviceLock &operator=(const DeviceLock &) = delete;
+};
 
 bool format_ok(const AudFormat *f)
 {
@@ -59,78 +86,40 @@ bool format_ok(const AudFormat *f)
            f->samples_per_sec <= 192000;
 }
 
-// A free channel for a new buffer; the mixer grows by one when none is free.
-int take_channel(AudBuffer *b)
+int take_voice(AudBuffer *b)
 {
-    for (size_t i = 0; i < audio.by_channel.size(); ++i)
-        if (!audio.by_channel[i]) {
-            audio.by_channel[i] = b;
-            return int(i);
+    for (int i = 0; i < MAX_VOICES; ++i)
+        if (!audio.by_voice[i]) {
+            audio.by_voice[i] = b;
+            return i;
         }
-    int n = int(audio.by_channel.size()) + 1;
-    if (Mix_AllocateChannels(n) != n)
-        return -1;
-    audio.by_channel.push_back(b);
-    return n - 1;
+    return -1;
 }
 
-// Stops every channel that plays these samples, before they change or go.
+void silence(int voice)
+{
+    DeviceLock g;
+    mixer.voices[voice] = MixVoice{};
+}
+
+// Stops every voice that plays these samples, before they change or go.
 void halt_sharers(const AudSamples *s)
 {
-    for (size_t i = 0; i < audio.by_channel.size(); ++i)
-        if (audio.by_channel[i] && audio.by_channel[i]->samples == s)
-            Mix_HaltChannel(int(i));
+    for (int i = 0; i < MAX_VOICES; ++i)
+        if (audio.by_voice[i] && audio.by_voice[i]->samples == s)
+            silence(i);
 }
 
-bool convert(AudSamples *s)
+AudBuffer *new_buffer(AudSamples *s)
 {
-    if (s->raw.empty()) // converted already and not written since
-        return s->converted != nullptr;
-    const AudFormat &f = s->format;
-    SDL_AudioCVT cvt;
-    int need = SDL_BuildAudioCVT(&cvt, f.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB, Uint8(f.channels),
-                                 int(f.samples_per_sec), audio.format, Uint8(audio.channels), audio.rate);
-    if (need < 0)
-        return false;
-    size_t frame = size_t(f.bits_per_sample / 8) * f.channels;
-    size_t len = s->raw.size() / frame * frame; // whole frames only
-    if (len == 0)
-        return false;
-    // The conversion works in place in a block len_mult times as large as
-    // the input; what it leaves is len_cvt bytes, and only those are kept.
-    Uint8 *buf = static_cast<Uint8 *>(SDL_malloc(len * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1)));
-    if (!buf)
-        return false;
-    std::memcpy(buf, s->raw.data(), len);
-    cvt.buf = buf;
-    cvt.len = int(len);
-    if (need == 1 && SDL_ConvertAudio(&cvt) != 0) {
-        SDL_free(buf);
-        return false;
+    AudBuffer *b = new AudBuffer{s, -1, false};
+    b->voice = take_voice(b);
+    if (b->voice < 0) {
+        delete b;
+        return nullptr;
     }
-    size_t kept = need == 1 ? size_t(cvt.len_cvt) : len;
-    if (Uint8 *cut = static_cast<Uint8 *>(SDL_realloc(buf, kept > 0 ? kept : 1)))
-        buf = cut;
-    halt_sharers(s);
-    SDL_free(s->converted);
-    s->converted = buf;
-    s->chunk = Mix_Chunk{};
-    s->chunk.abuf = buf;
-    s->chunk.alen = Uint32(kept);
-    s->chunk.volume = MIX_MAX_VOLUME;
-    // The game's copy has done its work: a buffer is filled once.  Should it
-    // be locked again, it gets a fresh silent one to fill (lock_raw).
-    std::vector<uint8_t>().swap(s->raw);
-    return true;
-}
-
-// The game's copy to write into: the one being filled, or a silent one when
-// the samples were converted already.
-std::vector<uint8_t> &lock_raw(AudSamples *s)
-{
-    if (s->raw.empty())
-        s->raw.assign(s->bytes, s->format.bits_per_sample == 8 ? 0x80 : 0x00);
-    return s->raw;
+    ++s->sharers;
+    return b;
 }
 
 // ALSA reports on standard error what it could not open (eight lines on a
@@ -155,32 +144,25 @@ void keep_alsa_quiet()
     // Kept loaded: the handler must stay in place for as long as ALSA runs.
 }
 
-bool open_mixer()
+bool open_device()
 {
     keep_alsa_quiet();
-    if (!audio.subsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    audio.subsystem = true;
-    if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, 2, DEVICE_CHUNK) != 0)
+    SDL_AudioSpec want = {}, have = {};
+    want.freq = DEVICE_RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = DEVICE_CHUNK;
+    want.callback = mix;
+    // Without changes allowed SDL converts to whatever the device takes.
+    audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!audio.device)
         return false;
-    if (!Mix_QuerySpec(&audio.rate, &audio.format, &audio.channels)) {
-        Mix_CloseAudio();
-        return false;
-    }
-    audio.mixer = true;
+    audio.rate = have.freq;
+    mixer.channels = have.channels;
+    SDL_PauseAudioDevice(audio.device, 0);
     return true;
-}
-
-AudBuffer *new_buffer(AudSamples *s)
-{
-    AudBuffer *b = new AudBuffer{s, -1, false};
-    b->channel = take_channel(b);
-    if (b->channel < 0) {
-        delete b;
-        return nullptr;
-    }
-    ++s->sharers;
-    return b;
 }
 
 } // namespace
@@ -190,18 +172,15 @@ bool aud_device_create()
     std::lock_guard<std::mutex> g(audio.lock);
     if (audio.open)
         return true;
-    if (!audio.mixer && !open_mixer()) {
-        // No device: the game runs silently.  SDL's audio stays up until
-        // the program ends: ending it now would wait for its device
-        // watcher (about 100 ms) in the middle of start-up.
+    if (!audio.device && !open_device()) {
+        // SDL's audio stays initialised until the program ends: ending it
+        // now would wait for its device watcher in the middle of start-up.
         static bool told = false;
         if (!told)
             std::fprintf(stderr, "sandmere: no sound device; the game plays without sound\n");
         told = true;
         return false;
     }
-    Mix_AllocateChannels(0); // one per buffer, added as buffers are made
-    audio.by_channel.clear();
     audio.open = true;
     return true;
 }
@@ -212,24 +191,25 @@ bool aud_set_cooperative()
     return audio.open;
 }
 
-// Every channel goes silent and the game's buffers let go of theirs, but
-// the mixer's device stays open until the program ends: closing it waits
-// for the audio thread's period and its drain of two more (about 70 ms),
-// and ending SDL's audio waits for ALSA's device watcher to finish its
-// sleep and its probe of every card slot.  A halted channel refers to no
-// samples, so the audio thread mixes silence until the process is gone.
+// The voices go silent and the game's buffers let go of them, but the
+// device stays open until the program ends: closing it waits for the audio
+// thread's period and its drain of two more (about 70 ms), and ending SDL's
+// audio waits for ALSA's device watcher to finish its sleep and its probe
+// of every card slot.  The mixer's data has nothing to destroy, so the
+// audio thread mixes silence until the process is gone.
 void aud_device_release()
 {
     std::lock_guard<std::mutex> g(audio.lock);
     if (!audio.open)
         return;
-    Mix_HaltChannel(-1);
     audio.open = false;
-    // Buffers the game still holds keep their slots' memory until released.
-    for (AudBuffer *b : audio.by_channel)
-        if (b)
-            b->channel = -1;
-    audio.by_channel.clear();
+    for (int i = 0; i < MAX_VOICES; ++i) {
+        silence(i);
+        // Buffers the game still holds keep their samples until released.
+        if (audio.by_voice[i])
+            audio.by_voice[i]->voice = -1;
+        audio.by_voice[i] = nullptr;
+    }
 }
 
 AudBuffer *aud_buffer_create(const AudFormat *format, uint32_t bytes)
@@ -239,8 +219,8 @@ AudBuffer *aud_buffer_create(const AudFormat *format, uint32_t bytes)
     std::lock_guard<std::mutex> g(audio.lock);
     if (!audio.open)
         return nullptr;
-    uint8_t silence = format->bits_per_sample == 8 ? 0x80 : 0x00;
-    AudSamples *s = new AudSamples{0, *format, bytes, std::vector<uint8_t>(bytes, silence), nullptr, Mix_Chunk{}};
+    uint8_t quiet = format->bits_per_sample == 8 ? 0x80 : 0x00;
+    AudSamples *s = new AudSamples{0, *format, std::vector<uint8_t>(bytes, quiet)};
     AudBuffer *b = new_buffer(s);
     if (!b)
         delete s;
@@ -261,10 +241,12 @@ bool aud_buffer_lock(AudBuffer *b, uint32_t offset, uint32_t bytes, void **part1
     std::lock_guard<std::mutex> g(audio.lock);
     if (!b || !part1 || !bytes1)
         return false;
-    std::vector<uint8_t> &raw = lock_raw(b->samples);
-    if (offset > raw.size() || bytes > raw.size() - offset)
+    std::vector<uint8_t> &data = b->samples->bytes;
+    if (offset > data.size() || bytes > data.size() - offset)
         return false;
-    *part1 = raw.data() + offset;
+    // The voices read these bytes; they stop before the game writes.
+    halt_sharers(b->samples);
+    *part1 = data.data() + offset;
     *bytes1 = bytes;
     if (part2)
         *part2 = nullptr;
@@ -276,20 +258,27 @@ bool aud_buffer_lock(AudBuffer *b, uint32_t offset, uint32_t bytes, void **part1
 bool aud_buffer_unlock(AudBuffer *b)
 {
     std::lock_guard<std::mutex> g(audio.lock);
-    return b && audio.open && convert(b->samples);
+    return b && audio.open;
 }
 
 bool aud_buffer_play(AudBuffer *b, bool looping)
 {
     std::lock_guard<std::mutex> g(audio.lock);
-    if (!b || !audio.open || b->channel < 0 || !b->samples->converted)
+    if (!b || !audio.open || b->voice < 0)
         return false;
+    const AudSamples &s = *b->samples;
+    uint32_t frame = uint32_t(s.format.bits_per_sample / 8) * s.format.channels;
+    uint32_t frames = uint32_t(s.bytes.size()) / frame; // whole frames only
+    if (frames == 0)
+        return false;
+    DeviceLock d;
+    MixVoice &v = mixer.voices[b->voice];
     // A buffer that plays already goes on, as a sound device's buffer does;
     // only a change of the looping flag starts it again.
-    if (Mix_Playing(b->channel) && b->looping == looping)
+    if (v.playing && v.looping == looping)
         return true;
-    if (Mix_PlayChannel(b->channel, &b->samples->chunk, looping ? -1 : 0) != b->channel)
-        return false;
+    sdl_mix_start(&v, s.bytes.data(), frames, s.format.bits_per_sample, s.format.channels, s.format.samples_per_sec,
+                  uint32_t(audio.rate), looping);
     b->looping = looping;
     return true;
 }
@@ -299,8 +288,8 @@ bool aud_buffer_stop(AudBuffer *b)
     std::lock_guard<std::mutex> g(audio.lock);
     if (!b)
         return false;
-    if (audio.open && b->channel >= 0)
-        Mix_HaltChannel(b->channel);
+    if (audio.open && b->voice >= 0)
+        silence(b->voice);
     b->looping = false;
     return true;
 }
@@ -312,15 +301,19 @@ bool aud_buffer_set_position(AudBuffer *b, uint32_t byte_position) { return b &&
 uint32_t aud_buffer_status(AudBuffer *b)
 {
     std::lock_guard<std::mutex> g(audio.lock);
-    if (!b || !audio.open || b->channel < 0 || !Mix_Playing(b->channel)) {
-        if (b)
-            b->looping = false;
+    if (!b)
         return 0;
+    bool playing = false, looping = false;
+    if (audio.open && b->voice >= 0) {
+        DeviceLock d;
+        playing = mixer.voices[b->voice].playing;
+        looping = mixer.voices[b->voice].looping;
     }
-    return AUD_STATUS_PLAYING | (b->looping ? uint32_t(AUD_STATUS_LOOPING) : 0u);
+    b->looping = playing && looping;
+    return playing ? AUD_STATUS_PLAYING | (looping ? uint32_t(AUD_STATUS_LOOPING) : 0u) : 0u;
 }
 
-// Mixer memory is never lost.
+// Memory of ours is never lost.
 bool aud_buffer_restore(AudBuffer *b) { return b != nullptr; }
 
 void aud_buffer_release(AudBuffer *b)
@@ -328,15 +321,14 @@ void aud_buffer_release(AudBuffer *b)
     if (!b)
         return;
     std::lock_guard<std::mutex> g(audio.lock);
-    if (audio.open && b->channel >= 0) {
-        Mix_HaltChannel(b->channel);
-        audio.by_channel[size_t(b->channel)] = nullptr;
+    if (audio.open && b->voice >= 0) {
+        silence(b->voice);
+        audio.by_voice[b->voice] = nullptr;
     }
     AudSamples *s = b->samples;
     if (--s->sharers == 0) {
         if (audio.open)
             halt_sharers(s);
-        SDL_free(s->converted);
         delete s;
     }
     delete b;

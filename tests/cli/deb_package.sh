@@ -40,7 +40,6 @@ fields=(
     "Maintainer|?*<?*@?*>"
     "Description|?*"
     "Depends|*libsdl2-2.0-0 (>= *"
-    "Depends|*libsdl2-mixer-2.0-0 (>= *"
     "Depends|*libc6 (>= *"
     "Depends|*libstb0 (>= *"
 )
@@ -54,7 +53,7 @@ done
 # dialogs, takes its font rasteriser from the shared stb library).
 for d in $(field Depends | tr ',' '\n' | sed 's/[[:space:]]*\([^ ]*\).*/\1/'); do
     case $d in
-    libc6 | libgcc-s1 | libstdc++6 | libsdl2-2.0-0 | libsdl2-mixer-2.0-0 | libstb0 | zlib1g) ;;
+    libc6 | libgcc-s1 | libstdc++6 | libsdl2-2.0-0 | libstb0 | zlib1g) ;;
     *) fail "unexpected dependency $d" ;;
     esac
 done
