@@ -150,6 +150,8 @@ int32_t scores_shown(int32_t score) { return score < 0 ? 0 : score > SCORE_SHOWN
 void scores_load()
 {
     scores_set_defaults(&high_scores);
+    // A save killed in an earlier run leaves its temporary file here.
+    fs_remove_stale_temps(SCORES_FILE, nullptr);
     FsFile f = fs_open(SCORES_FILE);
     if (f == FS_NONE)
         return;

@@ -6,11 +6,9 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -18,6 +16,7 @@
 #include <vector>
 #include "../plat_fs.h"
 #include "../plat_store.h"
+#include "fs_temp.h"
 #include "win_internal.h"
 
 namespace {
@@ -44,7 +43,6 @@ RegState reg;
 // file is not ours to rewrite.
 constexpr size_t MAX_FILE = 1024 * 1024;
 constexpr size_t MAX_BINARY = 4096;
-const char TEMP_SUFFIX[] = ".tmp";
 
 int hex_digit(char c)
 {
@@ -233,19 +231,16 @@ bool write_file(const std::string &text)
     std::string target = write_target(reg.path);
     if (target.empty())
         return false;
-    mode_t mode = 0600;
     struct stat st;
-    if (stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return false;
-        mode = st.st_mode & 07777;
-    }
-    std::string temp = target + TEMP_SUFFIX + std::to_string(getpid());
-    unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    // A new settings file is the user's alone; a rewritten one keeps its
+    // mode.
+    std::string temp;
+    int fd = fs_temp_create(target, 0600, &temp);
     if (fd < 0)
         return false;
-    bool ok = fchmod(fd, mode) == 0;
+    bool ok = true;
     size_t done = 0;
     while (ok && done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -309,32 +304,15 @@ RegValue *find(const char *name)
     return nullptr;
 }
 
-// A temporary file left by a store that was killed while writing: its
-// process is gone.
+// Temporary files left by a store that was killed while writing: beside
+// the file, and beside the file a link there points at, which is where
+// they are written.
 void remove_stale_temps()
 {
-    std::string dir = fs_config_dir();
-    DIR *d = dir.empty() ? nullptr : opendir(dir.c_str());
-    if (!d)
-        return;
-    const std::string prefix = std::string("settings") + TEMP_SUFFIX;
-    while (dirent *e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.compare(0, prefix.size(), prefix) != 0 || n.size() == prefix.size() || n.size() > prefix.size() + 9)
-            continue;
-        std::string digits = n.substr(prefix.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        long pid = std::atol(digits.c_str());
-        if (pid == long(getpid()) || pid <= 0 || (kill(pid_t(pid), 0) != 0 && errno == ESRCH)) {
-            struct stat st;
-            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): one path per stale file
-            std::string full = dir + "/" + n;
-            if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                unlink(full.c_str());
-        }
-    }
-    closedir(d);
+    fs_remove_stale_temps(reg.path.c_str(), nullptr);
+    std::string target = write_target(reg.path);
+    if (!target.empty() && target != reg.path)
+        fs_remove_stale_temps(target.c_str(), nullptr);
 }
 
 } // namespace
