@@ -71,12 +71,11 @@ int fs_temp_create(const std::string &target, unsigned new_mode, std::string *te
     int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(new_mode));
     if (fd < 0)
         return -1;
+    // The old file's mode, where the file system keeps modes at all (a
+    // FAT stick refuses them, and a save there must still work).
     struct stat st;
-    if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, st.st_mode & 0777) != 0) {
-        ::close(fd);
-        unlink(temp->c_str());
-        return -1;
-    }
+    if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        (void)!fchmod(fd, st.st_mode & 0777);
     return fd;
 }
 
