@@ -7,13 +7,14 @@ SANDMERE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SANDMERE_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev
     libimgui-dev libstb-dev zlib1g-dev fonts-dejavu-core)
 # clang-format and clang-tidy are 14 on Debian 12: scripts/check-format and
-# scripts/check-tidy run those; scripts/fuzz builds with clang 14 and its
-# libFuzzer.
+# scripts/check-tidy run those.
 SANDMERE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps
-    desktop-file-utils xfonts-base dpkg-dev file x11-utils clang-format clang-tidy clang-14 libclang-rt-14-dev)
+    desktop-file-utils xfonts-base dpkg-dev file x11-utils clang-format clang-tidy)
 # What an installed game needs beyond the build: the fonts SDL's own message
 # boxes (the uninstaller's) draw their text with.
 SANDMERE_RUN_PACKAGES=(xfonts-base)
+# scripts/fuzz builds the fuzz targets with clang 14 and its libFuzzer.
+SANDMERE_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev)
 
 # Installs the packages that are missing, as root or through sudo.
 need_packages() {
