@@ -295,6 +295,20 @@ bool is_quit(const SDL_Event &e)
     return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+// A pad plugged in or out while a dialog waits: SDL says so only once, so
+// the pads are updated here as the main loop would, and the screen takes
+// the new pad when the dialog ends.
+bool pad_device_event(const SDL_Event &e)
+{
+    if (e.type == SDL_CONTROLLERDEVICEADDED)
+        sdl_joy_added(e.cdevice.which);
+    else if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+        sdl_joy_removed(e.cdevice.which);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 int dlg_run(const DlgTemplate *t, DlgProc proc)
@@ -330,7 +344,9 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
         if (!next_event(&e))
             continue;
         do {
-            if (is_quit(e)) {
+            if (pad_device_event(e)) {
+                // nothing of the dialog's
+            } else if (is_quit(e)) {
                 sdlg.quit_pending = true;
                 dlgc_key(d, DLGK_ESCAPE, 0, false, false);
             } else if (e.type == SDL_KEYDOWN) {
@@ -415,7 +431,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
             if (is_quit(e)) {
                 sdlg.quit_pending = true;
                 done = true;
-            } else {
+            } else if (!pad_device_event(e)) {
                 ImGui_ImplSDL2_ProcessEvent(&e);
             }
         } while (SDL_PollEvent(&e));
