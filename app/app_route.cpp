@@ -17,6 +17,8 @@ bool first_activation = true;
 
 namespace {
 
+bool pad_arrived = false; // a gamepad came while the program was inactive
+
 // How each kind of message reaches a handler.  *_DEFAULT: default processing.
 enum TimerRoute : uint8_t { TR_DEFAULT, TR_T, TR_TR, TR_R };
 // KR_YES_CK_K: a yes/no question.  The current language's yes key goes to
@@ -249,6 +251,20 @@ bool route_pad_button(const Route &r, int pad, uint32_t buttons)
 
 bool mode_valid(int32_t m) { return m >= 0 && m < MODE_COUNT; }
 
+// The gamepad capture of each kind of re-acquiring, in the order of
+// Reacquire; RA_CLIP screens take no gamepads.
+void (*const PAD_CAPTURES[])() = {gamepad_capture_play, gamepad_capture_menu, nullptr, gamepad_capture_plain,
+                                  gamepad_capture_help};
+static_assert(sizeof PAD_CAPTURES / sizeof *PAD_CAPTURES == RA_HELP + 1, "one capture for each Reacquire");
+
+void capture_pads(Reacquire what)
+{
+    if (PAD_CAPTURES[what])
+        PAD_CAPTURES[what]();
+}
+
+Reacquire current_reacquire() { return mode_valid(screen_mode) ? routes[screen_mode].reacquire : RA_PLAY; }
+
 } // namespace
 
 intptr_t app_window_proc(uint32_t message, uintptr_t wparam, intptr_t lparam)
@@ -262,11 +278,23 @@ intptr_t app_window_proc(uint32_t message, uintptr_t wparam, intptr_t lparam)
         if (app_active) {
             if (!first_activation)
                 app_reacquire_input();
+            else if (pad_arrived)
+                capture_pads(current_reacquire());
             first_activation = false;
+            pad_arrived = false;
             win_set_priority(true);
         } else {
             win_set_priority(false);
         }
+        return win_default_proc(message, wparam, lparam);
+    case WM_DEVICECHANGE:
+        // A pad plugged in while a screen shows: the screen's capture takes
+        // it at once, as entering the screen would have.  While inactive the
+        // next activation captures it.
+        if (app_active)
+            capture_pads(current_reacquire());
+        else
+            pad_arrived = true;
         return win_default_proc(message, wparam, lparam);
     case WM_SETCURSOR:
         if ((lparam & 0xFFFF) == HTCLIENT) {
@@ -340,29 +368,14 @@ bool app_render_frame()
 
 void app_reacquire_input()
 {
-    Reacquire what = mode_valid(screen_mode) ? routes[screen_mode].reacquire : RA_PLAY;
-    switch (what) {
-    case RA_MENU:
-        pointer_clip_default();
-        gamepad_capture_menu();
-        break;
-    case RA_CLIP:
-        pointer_clip_default();
-        break;
-    case RA_PLAIN:
-        pointer_clip_default();
-        gamepad_capture_plain();
-        break;
-    case RA_HELP:
-        pointer_clip_default();
-        gamepad_capture_help();
-        break;
-    case RA_PLAY:
+    Reacquire what = current_reacquire();
+    if (what == RA_PLAY) {
         pointer_update_clip(0);
         pointer_update_clip(1);
-        gamepad_capture_play();
-        break;
+    } else {
+        pointer_clip_default();
     }
+    capture_pads(what);
 }
 
 void app_clear_handlers()

@@ -42,7 +42,9 @@ bool editor_write_level_file(const char *path, const LevelRecord &level)
     level_write_record(&level, bytes);
     std::memset(bytes + offsetof(LevelRecord, reserved), 0, sizeof level.reserved);
     // fs_create writes beside the file and renames over it only when all
-    // went well: the old file stays whole after any failure.
+    // went well: the old file stays whole after any failure.  Saves of other
+    // levels killed in this folder left their temporaries here too.
+    fs_remove_stale_temps(path, LEVEL_EXTENSION);
     FsFile f = fs_create(path);
     if (f == FS_NONE)
         return false;

@@ -1,5 +1,6 @@
-// The high-score table: its file, the viewing screen of the attract cycle
-// and the entry of a new name after a single-player main game.
+// The high-score table: loading and saving its file, the viewing screen of
+// the attract cycle and the entry of a new name after a single-player main
+// game (the file's bytes: scores_file.cpp).
 #include <cstring>
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
@@ -15,35 +16,12 @@
 #include "frontend.h"
 #include "screens.h"
 
-const char *const SCORES_FILE = "Highscores.sdm";
 HighScoreTable high_scores;
 ScoresScreen scores_screen;
 
 namespace {
 
 constexpr uint32_t SCORES_SHOW_MS = 8000, SPARKLE_MS = 100;
-
-// Places 3, 5 and 7 of a fresh table read as a sentence; the blanks stand
-// each word in the middle of the rows of hearts around it.
-// clang-format off
-const char *const default_words[SCORE_PLACES] = {
-    nullptr, nullptr, "      OSIRIS", nullptr, "      AWAITS",
-    nullptr, "      ANUBIS", nullptr, nullptr, nullptr,
-};
-// clang-format on
-
-bool put_le32(uint8_t *p, int32_t v)
-{
-    uint32_t u = uint32_t(v);
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(u >> (8 * i));
-    return true;
-}
-
-int32_t get_le32(const uint8_t *p)
-{
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
 
 bool typing() { return scores_screen.scores_state == SCORES_ENTERING && scores_screen.name_cursor >= 1; }
 bool confirmed() { return scores_screen.scores_state == SCORES_ENTERING && scores_screen.name_cursor < 1; }
@@ -113,43 +91,11 @@ void name_key(int vk)
 
 } // namespace
 
-void scores_set_defaults(HighScoreTable *t)
-{
-    std::memset(t, 0, sizeof *t);
-    for (int i = 0; i < SCORE_PLACES; ++i) {
-        if (default_words[i])
-            std::strncpy(t->names[i], default_words[i], SCORE_NAME_SIZE - 1);
-        else
-            std::memset(t->names[i], ']', 10);
-    }
-}
-
-void scores_read_bytes(HighScoreTable *t, const uint8_t *bytes, uint32_t size)
-{
-    uint8_t file[SCORES_FILE_SIZE];
-    uint32_t n = size < SCORES_FILE_SIZE ? size : SCORES_FILE_SIZE;
-    std::memcpy(file, bytes, n);
-    for (int i = 0; i < SCORE_PLACES && uint32_t(4 * i + 4) <= n; ++i)
-        t->scores[i] = get_le32(file + 4 * i);
-    if (n > 40)
-        std::memcpy(t->names, file + 40, n - 40);
-    // A name from outside may lack its NUL: cut it at the buffer's end.
-    for (int i = 0; i < SCORE_PLACES; ++i)
-        t->names[i][SCORE_NAME_SIZE - 1] = '\0';
-}
-
-void scores_write_bytes(const HighScoreTable *t, uint8_t out[SCORES_FILE_SIZE])
-{
-    for (int i = 0; i < SCORE_PLACES; ++i)
-        put_le32(out + 4 * i, t->scores[i]);
-    std::memcpy(out + 40, t->names, sizeof t->names);
-}
-
-int32_t scores_shown(int32_t score) { return score < 0 ? 0 : score > SCORE_SHOWN_MAX ? SCORE_SHOWN_MAX : score; }
-
 void scores_load()
 {
     scores_set_defaults(&high_scores);
+    // A save killed in an earlier run leaves its temporary file here.
+    fs_remove_stale_temps(SCORES_FILE, nullptr);
     FsFile f = fs_open(SCORES_FILE);
     if (f == FS_NONE)
         return;

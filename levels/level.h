@@ -20,6 +20,9 @@ constexpr int32_t LEVEL_TIME_MAX = 9999, LEVEL_CURSES_MAX = 6;
 bool level_read_record(const uint8_t *bytes, size_t size, LevelRecord *out, bool from_outside);
 // Writes the 1200 bytes of a record in the file layout.
 void level_write_record(const LevelRecord *record, uint8_t *bytes);
+// Ends a title that runs to the end of its 28-byte field after 27
+// characters.
+void level_end_title(char *title);
 // Where the levels of a game come from: the campaign's and the solitaire
 // grades' built-in records, or one record copied for every level (an
 // editor test, an external level file).

@@ -6,6 +6,10 @@
 // of lparam, y in the high 16 bits, both unsigned); MM_JOY1BUTTONDOWN /
 // MM_JOY2BUTTONDOWN is posted when a button goes down, with the held
 // buttons and the changed buttons in wparam.
+//
+// Pads come and go while the program runs: a pad that fills an empty slot
+// posts WM_DEVICECHANGE (wparam: the slot), so that the screen showing can
+// capture it at once; a pad that goes simply sends nothing any more.
 #pragma once
 #include <cstdint>
 

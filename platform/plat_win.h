@@ -31,6 +31,7 @@ enum : uint32_t {
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
     WM_RBUTTONDOWN = 0x0204,
+    WM_DEVICECHANGE = 0x0219, // a gamepad came into slot wparam (0 or 1)
     MM_JOY1MOVE = 0x03A0,
     MM_JOY2MOVE = 0x03A1,
     MM_JOY1BUTTONDOWN = 0x03B5,

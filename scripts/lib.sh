@@ -14,6 +14,8 @@ SANDMERE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool 
 # What an installed game needs beyond the build: the fonts SDL's own message
 # boxes (the uninstaller's) draw their text with.
 SANDMERE_RUN_PACKAGES=(xfonts-base)
+# scripts/fuzz builds the fuzz targets with clang 14 and its libFuzzer.
+SANDMERE_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev)
 
 # Installs the packages that are missing, as root or through sudo.
 need_packages() {

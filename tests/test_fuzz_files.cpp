@@ -1,7 +1,8 @@
 // Short, deterministic fuzzing slices for the files and resources the
 // program reads: level records, the settings store, the high-score file
-// and packed bitmaps
-// (the sound parser has its own in test_sound_wave.cpp).  Each feeds
+// and packed bitmaps (the sound parser has its own in test_sound_wave.cpp),
+// each also through the checks of its libFuzzer target (tests/fuzz/, run
+// for long by scripts/fuzz).  Each feeds
 // mutated and cut copies of a good input and checks that nothing is read
 // outside it and that what is accepted obeys the rules play relies on.
 #include <cstdlib>
@@ -26,6 +27,9 @@
 #include "../platform/plat_store.h"
 #include "../platform/plat_vid.h"
 #include "../state/game.h"
+#include "fuzz/level_fuzz.h"
+#include "fuzz/scores_fuzz.h"
+#include "fuzz/settings_fuzz.h"
 #include "gfx_fixture.h"
 
 namespace {
@@ -79,6 +83,7 @@ TEST(FuzzFiles, LevelRecordsFromOutsideAreAlwaysPlayable)
     int accepted = 0;
     for (int i = 0; i < 5000; ++i) {
         std::vector<uint8_t> v = mutate(good, rng);
+        ASSERT_TRUE(level_fuzz_one(v.data(), v.size())) << "the libFuzzer target's checks";
         LevelRecord r;
         std::memset(&r, 0xAB, sizeof r);
         bool ok = level_read_record(v.data(), v.size(), &r, true);
@@ -135,6 +140,7 @@ TEST(FuzzFiles, DamagedSettingsFilesReadAsMissingValues)
     std::mt19937 rng(13);
     for (int i = 0; i < 1500; ++i) {
         std::vector<uint8_t> v = mutate(good, rng);
+        ASSERT_TRUE(settings_fuzz_one(v.data(), v.size())) << "the libFuzzer target's checks";
         {
             std::ofstream out(reg_file_path(), std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char *>(v.data()), std::streamsize(v.size()));
@@ -177,6 +183,7 @@ TEST(FuzzFiles, DamagedHighScoreFilesLoadWithEveryNameEnded)
     std::mt19937 rng(29);
     for (int i = 0; i < 3000; ++i) {
         std::vector<uint8_t> v = mutate(good, rng);
+        ASSERT_TRUE(scores_fuzz_one(v.data(), v.size())) << "the libFuzzer target's checks";
         HighScoreTable loaded;
         scores_set_defaults(&loaded);
         scores_read_bytes(&loaded, v.data(), uint32_t(v.size()));

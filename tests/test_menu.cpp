@@ -247,6 +247,38 @@ TEST_F(MainMenu, KeysPointerMovesAndClicksRestartTheIdleTimerGamepadMovesDoNot)
     }
 }
 
+// The fault a player met: a pad plugged in on the menu did nothing until
+// the window lost and regained the focus.
+TEST_F(MainMenu, APadPluggedInOnTheMenuPlaysAtOnce)
+{
+    // The fault players met: a pad plugged in while the menu showed did
+    // nothing until the window lost and regained the focus.
+    settings.gamepad_enabled = true;
+    ASSERT_EQ(menu.row, 0);
+    hl_joy_connect(0, JoyCaps{0, 65535, 0, 65535});
+    test_settle();
+    // clang-format off
+    const struct {
+        uint32_t y, buttons;
+        int32_t row, page; // row -1: the new page's own
+    } steps[] = {
+        {65535, 0, 1, PAGE_MAIN},              // down
+        {32768, 0, 1, PAGE_MAIN},              // back to the centre
+        {0, 0, 0, PAGE_MAIN},                  // up
+        {32768, 0, 0, PAGE_MAIN},
+        {32768, JOY_BUTTON1, -1, PAGE_PLAYERS}, // A on NEW GAME
+    };
+    // clang-format on
+    for (const auto &s : steps) {
+        hl_joy_set(0, 32768, s.y, s.buttons);
+        test_run(100);
+        if (s.row >= 0) {
+            EXPECT_EQ(menu.row, s.row);
+        }
+        EXPECT_EQ(menu.page, s.page);
+    }
+}
+
 TEST_F(MainMenu, GamepadMovesNeedTheGamepadSetting)
 {
     hl_joy_connect(0, JoyCaps{0, 65535, 0, 65535});

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 #include "../app/app.h"
+#include "../frontend/frontend.h"
 #include "../gfx/display.h"
 #include "../input/input.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_joy.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
+#include "../state/game.h"
 #include "../state/settings.h"
 #include "../text/catalogue.h"
 #include "support.h"
@@ -342,6 +344,62 @@ TEST(Reacquire, FirstActivationLeavesInputAloneLaterOnesTakeItAgain)
     EXPECT_EQ(t, 41);
     EXPECT_EQ(r, 768);
     EXPECT_EQ(b, 538);
+}
+
+} // namespace
+
+namespace {
+
+// A pad plugged in while a screen shows is captured by that screen at once,
+// with the screen's own limits; while the program is inactive, at the next
+// activation (the very first one included).
+TEST(Reacquire, APadPluggedInIsCapturedAtOnceByTheScreenShowing)
+{
+    // clang-format off
+    const struct {
+        const char *screen;
+        void (*enter)();
+        bool captured;
+        uint32_t threshold; // the capture's own
+    } cases[] = {
+        {"main menu", menu_enter, true, 8191},
+        {"help pages", help_enter, true, 8191},
+        {"high scores", scores_view, true, 10000},
+        {"single-player play", [] { game.player_mode = PLAY_SINGLE; screen_mode = MODE_PLAY; }, true, 8191},
+        {"relay play, the player has no pad",
+         [] {
+             game.player_mode = PLAY_RELAY;
+             game.player_count = 2;
+             game.controls[0] = CONTROL_ARROWS;
+             screen_mode = MODE_PLAY;
+         }, false, 8191},
+        {"level editor", [] { screen_mode = MODE_EDITOR; }, false, 0},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        for (bool inactive : {false, true}) {
+            SCOPED_TRACE(std::string(c.screen) + (inactive ? ", while inactive" : ""));
+            test_reset();
+            test_install_real_handlers();
+            c.enter();
+            test_settle();
+            if (inactive) {
+                hl_activate(false);
+                test_settle();
+            }
+            hl_joy_connect(1, JoyCaps{0, 65535, 0, 65535});
+            test_settle();
+            EXPECT_EQ(hl_joy_captured(1), c.captured && !inactive);
+            if (inactive) {
+                hl_activate(true);
+                test_settle();
+                EXPECT_EQ(hl_joy_captured(1), c.captured);
+            }
+            if (c.captured) {
+                EXPECT_EQ(hl_joy_threshold(1), c.threshold);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Save and Load with their answers, the language changing every text and
 // Cancel restoring it, the options applied on OK; and the store surviving
 // bad files, folders it cannot write, kills and links.
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -413,6 +414,28 @@ TEST_F(Settings, NothingIsWrittenWhenNothingChanged)
     settings_save();
     ASSERT_EQ(stat((cfg + "/settings").c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino) << "an unchanged file is not replaced";
+}
+
+// The largest file the store reads, a megabyte of distinct names: each
+// name was compared with every one before it, and opening it took seconds
+// (at start-up and again at exit).
+TEST_F(Settings, AMegabyteOfNamesOpensAtOnce)
+{
+    fs_make_dirs(cfg.c_str());
+    std::string text;
+    for (int n = 0; text.size() < 1000 * 1000; ++n)
+        text += "N" + std::to_string(n) + " dword 0x1\n";
+    text += "Language dword 0x00000002\n";
+    write_file(cfg + "/settings", text);
+    auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(reg_open(false));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    uint32_t v = 0;
+    EXPECT_TRUE(reg_query_dword("Language", &v));
+    EXPECT_EQ(v, 2u);
+    EXPECT_TRUE(reg_query_dword("N41999", &v));
+    reg_close();
+    EXPECT_LT(seconds, 1.0);
 }
 
 TEST_F(Settings, StaleTemporaryFilesGoWhenTheStoreOpens)

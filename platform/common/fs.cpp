@@ -1,15 +1,17 @@
-// Files: reading, and writing through a temporary file that replaces the old
-// one only when everything was written.
+// Files: reading regular files only, and writing through a temporary file
+// that replaces the old one only when everything was written.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "../plat_fs.h"
 #include "backend.h"
+#include "fs_temp.h"
 #include "win_internal.h"
 
 namespace {
@@ -47,10 +49,17 @@ FsFile fs_create(const char *path)
         return FS_NONE;
     FsSlot &s = files[f];
     s.path = path;
-    s.temp = s.path + ".tmp" + std::to_string(getpid());
-    s.fp = std::fopen(s.temp.c_str(), "wb");
-    if (!s.fp)
+    fs_remove_stale_temps(path, nullptr);
+    int fd = fs_temp_create(s.path, 0666, &s.temp);
+    s.fp = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!s.fp) {
+        if (fd >= 0) {
+            ::close(fd);
+            unlink(s.temp.c_str());
+        }
+        s = FsSlot{};
         return FS_NONE;
+    }
     s.writing = true;
     s.failed = false;
     return f;
@@ -60,16 +69,23 @@ FsFile fs_open(const char *path)
 {
     if (!path || !*path)
         return FS_NONE;
-    struct stat st;
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
-        return FS_NONE;
     FsFile f = take_slot();
     if (f == FS_NONE)
         return FS_NONE;
-    FsSlot &s = files[f];
-    s.fp = std::fopen(path, "rb");
-    if (!s.fp)
+    // What is not a regular file (a FIFO would wait for a writer, a device
+    // may answer for ever) is refused unopened; O_NONBLOCK and the second
+    // look cover one swapped in between.
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
         return FS_NONE;
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FS_NONE;
+    FsSlot &s = files[f];
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(s.fp = fdopen(fd, "rb"))) {
+        ::close(fd);
+        return FS_NONE;
+    }
     s.path = path;
     s.temp.clear();
     s.writing = false;

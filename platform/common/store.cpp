@@ -6,11 +6,9 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -18,17 +16,11 @@
 #include <vector>
 #include "../plat_fs.h"
 #include "../plat_store.h"
+#include "fs_temp.h"
+#include "store_text.h"
 #include "win_internal.h"
 
 namespace {
-
-struct RegValue {
-    std::string name;
-    bool is_dword;
-    uint32_t dword;
-    std::vector<uint8_t> bytes;
-    size_t line; // index of its line in the file
-};
 
 struct RegState {
     bool open = false;
@@ -43,100 +35,6 @@ RegState reg;
 // Far larger than anything the game writes (a few hundred bytes); a larger
 // file is not ours to rewrite.
 constexpr size_t MAX_FILE = 1024 * 1024;
-constexpr size_t MAX_BINARY = 4096;
-const char TEMP_SUFFIX[] = ".tmp";
-
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool valid_name(const std::string &n)
-{
-    if (n.empty() || n.size() > 64)
-        return false;
-    for (char c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-// Parses one line; false for a line that is not a value of ours.
-bool parse_line(const std::string &line, RegValue *v)
-{
-    size_t a = line.find(' ');
-    if (a == std::string::npos)
-        return false;
-    size_t b = line.find(' ', a + 1);
-    if (b == std::string::npos)
-        return false;
-    v->name = line.substr(0, a);
-    std::string kind = line.substr(a + 1, b - a - 1);
-    std::string data = line.substr(b + 1);
-    if (!valid_name(v->name))
-        return false;
-    if (kind == "dword") {
-        if (data.size() < 3 || data.size() > 10 || data[0] != '0' || (data[1] != 'x' && data[1] != 'X'))
-            return false;
-        uint32_t x = 0;
-        for (size_t i = 2; i < data.size(); ++i) {
-            int d = hex_digit(data[i]);
-            if (d < 0)
-                return false;
-            x = x << 4 | uint32_t(d);
-        }
-        v->is_dword = true;
-        v->dword = x;
-        return true;
-    }
-    if (kind == "binary") {
-        v->is_dword = false;
-        v->bytes.clear();
-        int hi = -1;
-        for (char c : data) {
-            if (c == ' ')
-                continue;
-            int d = hex_digit(c);
-            if (d < 0)
-                return false;
-            if (hi < 0) {
-                hi = d;
-            } else {
-                v->bytes.push_back(uint8_t(hi << 4 | d));
-                hi = -1;
-            }
-            if (v->bytes.size() > MAX_BINARY)
-                return false;
-        }
-        return hi < 0;
-    }
-    return false;
-}
-
-std::string value_line(const RegValue &v)
-{
-    std::string text = v.name;
-    char tmp[16];
-    if (v.is_dword) {
-        std::snprintf(tmp, sizeof tmp, "0x%08X", v.dword);
-        text += " dword ";
-        text += tmp;
-    } else {
-        text += " binary ";
-        for (uint8_t b : v.bytes) {
-            std::snprintf(tmp, sizeof tmp, "%02x", b);
-            text += tmp;
-        }
-    }
-    return text;
-}
-
 // Reads the whole file without blocking on something that is not a
 // regular file; false when it cannot be read whole.
 bool read_whole(const std::string &path, std::string *text)
@@ -173,33 +71,7 @@ void load_file()
         return;
     }
     reg.writable = true;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        reg.lines.push_back(text.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    for (size_t i = 0; i < reg.lines.size(); ++i) {
-        std::string line = reg.lines[i];
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        RegValue v;
-        if (!parse_line(line, &v))
-            continue;
-        v.line = i;
-        bool replaced = false;
-        for (RegValue &old : reg.values)
-            if (old.name == v.name) {
-                old = v; // the last line of a name counts
-                replaced = true;
-            }
-        if (!replaced)
-            reg.values.push_back(v);
-    }
+    reg_text_parse(text, &reg.lines, &reg.values);
 }
 
 // The file to write: the path itself, or the target of a symlink there.
@@ -233,19 +105,16 @@ bool write_file(const std::string &text)
     std::string target = write_target(reg.path);
     if (target.empty())
         return false;
-    mode_t mode = 0600;
     struct stat st;
-    if (stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return false;
-        mode = st.st_mode & 07777;
-    }
-    std::string temp = target + TEMP_SUFFIX + std::to_string(getpid());
-    unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    // A new settings file is the user's alone; a rewritten one keeps its
+    // mode.
+    std::string temp;
+    int fd = fs_temp_create(target, 0600, &temp);
     if (fd < 0)
         return false;
-    bool ok = fchmod(fd, mode) == 0;
+    bool ok = true;
     size_t done = 0;
     while (ok && done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -271,7 +140,7 @@ bool save_value(const RegValue &v, RegValue *existing)
     std::vector<std::string> lines = reg.lines;
     if (lines.empty())
         lines.push_back("# Sandmere settings");
-    std::string line = value_line(v);
+    std::string line = reg_value_line(v);
     size_t at = lines.size(); // NOLINT(clang-analyzer-deadcode.DeadStores): both branches set it
     if (existing) {
         at = existing->line;
@@ -309,32 +178,15 @@ RegValue *find(const char *name)
     return nullptr;
 }
 
-// A temporary file left by a store that was killed while writing: its
-// process is gone.
+// Temporary files left by a store that was killed while writing: beside
+// the file, and beside the file a link there points at, which is where
+// they are written.
 void remove_stale_temps()
 {
-    std::string dir = fs_config_dir();
-    DIR *d = dir.empty() ? nullptr : opendir(dir.c_str());
-    if (!d)
-        return;
-    const std::string prefix = std::string("settings") + TEMP_SUFFIX;
-    while (dirent *e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.compare(0, prefix.size(), prefix) != 0 || n.size() == prefix.size() || n.size() > prefix.size() + 9)
-            continue;
-        std::string digits = n.substr(prefix.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        long pid = std::atol(digits.c_str());
-        if (pid == long(getpid()) || pid <= 0 || (kill(pid_t(pid), 0) != 0 && errno == ESRCH)) {
-            struct stat st;
-            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): one path per stale file
-            std::string full = dir + "/" + n;
-            if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                unlink(full.c_str());
-        }
-    }
-    closedir(d);
+    fs_remove_stale_temps(reg.path.c_str(), nullptr);
+    std::string target = write_target(reg.path);
+    if (!target.empty() && target != reg.path)
+        fs_remove_stale_temps(target.c_str(), nullptr);
 }
 
 } // namespace
@@ -389,7 +241,7 @@ bool reg_query_binary(const char *name, void *out, uint32_t *size)
 
 bool reg_set_dword(const char *name, uint32_t value)
 {
-    if (!reg.open || !name || !valid_name(name))
+    if (!reg.open || !name || !reg_name_valid(name))
         return false;
     RegValue *v = find(name);
     if (v && v->is_dword && v->dword == value)
@@ -399,7 +251,7 @@ bool reg_set_dword(const char *name, uint32_t value)
 
 bool reg_set_binary(const char *name, const void *data, uint32_t size)
 {
-    if (!reg.open || !name || !valid_name(name) || size > MAX_BINARY || (size && !data))
+    if (!reg.open || !name || !reg_name_valid(name) || size > REG_MAX_BINARY || (size && !data))
         return false;
     const uint8_t *p = static_cast<const uint8_t *>(data);
     std::vector<uint8_t> bytes;

@@ -42,7 +42,8 @@ void hl_mouse_right();
 void hl_set_mouse_present(bool present);
 void hl_mouse_pos(int *x, int *y);
 bool hl_mouse_clip(int *left, int *top, int *right, int *bottom); // false: none
-// Gamepads: presence with axis ranges, position and held buttons.
+// Gamepads: presence with axis ranges, position and held buttons.  A pad
+// connected into an empty slot posts WM_DEVICECHANGE, as a real one does.
 void hl_joy_connect(int pad, const JoyCaps &caps);
 void hl_joy_disconnect(int pad);
 void hl_joy_set(int pad, uint32_t x, uint32_t y, uint32_t buttons);

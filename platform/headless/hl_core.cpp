@@ -390,11 +390,14 @@ void hl_joy_connect(int pad, const JoyCaps &caps)
     if (pad < 0 || pad > 1)
         return;
     HlPad &p = hl.pads[pad];
+    bool arrived = !p.present;
     p = HlPad{};
     p.present = true;
     p.caps = caps;
     p.x = (caps.xmin + caps.xmax) / 2;
     p.y = (caps.ymin + caps.ymax) / 2;
+    if (arrived) // as a real pad plugged in announces itself
+        win_post_message(WM_DEVICECHANGE, uintptr_t(pad), 0);
 }
 
 void hl_joy_disconnect(int pad)

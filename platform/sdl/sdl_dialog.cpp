@@ -4,11 +4,15 @@
 // gamepad moves the focus (d-pad), presses (A), cancels (B) and takes the
 // default button (Start).  Before the window exists, SDL's own box shows
 // a message, and standard error is the last resort.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
+#include <pthread.h>
 #include <string>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include "../common/dlg_core.h"
 #include "../common/dlg_files.h"
 #include "../common/win_internal.h"
@@ -38,6 +42,57 @@ Uint32 box_kind(uint32_t flags)
     }
 }
 
+// SDL shows its own box from a child process and waits for it, and its
+// signal handlers turn SIGTERM and SIGINT into a quit event that nothing
+// reads meanwhile: the program could not be ended while the box waited
+// (a start-up error box nobody answers, under a session that is closing).
+// While the box shows, those signals end the program as by default, and
+// the box's process is made to end with it.
+struct BoxSignals {
+    struct sigaction term, intr;
+};
+
+volatile sig_atomic_t box_parent = 0; // the process that shows a box, 0 for none
+
+void end_by_signal(int sig)
+{
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+// In every child forked while a box is shown (SDL's box process): it ends
+// when its parent does, and at once if the parent is already gone.
+void box_child_follows_parent()
+{
+    if (!box_parent)
+        return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != pid_t(box_parent))
+        _exit(1);
+}
+
+BoxSignals box_signals_begin()
+{
+    static bool registered = false;
+    if (!registered)
+        registered = pthread_atfork(nullptr, nullptr, box_child_follows_parent) == 0;
+    box_parent = sig_atomic_t(getpid());
+    BoxSignals old;
+    struct sigaction end = {};
+    end.sa_handler = end_by_signal;
+    sigemptyset(&end.sa_mask);
+    sigaction(SIGTERM, &end, &old.term);
+    sigaction(SIGINT, &end, &old.intr);
+    return old;
+}
+
+void box_signals_end(const BoxSignals &old)
+{
+    sigaction(SIGTERM, &old.term, nullptr);
+    sigaction(SIGINT, &old.intr, nullptr);
+    box_parent = 0;
+}
+
 // Before the window exists: SDL's own box, then standard error.
 int system_box(const char *text, const char *caption, uint32_t flags)
 {
@@ -59,7 +114,10 @@ int system_box(const char *text, const char *caption, uint32_t flags)
     box.numbuttons = b.count;
     box.buttons = buttons;
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
+    BoxSignals old = box_signals_begin();
+    int shown = SDL_ShowMessageBox(&box, &pressed);
+    box_signals_end(old);
+    if (shown != 0 || pressed < 0) {
         std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
         return b.escape_id;
     }
@@ -237,6 +295,20 @@ bool is_quit(const SDL_Event &e)
     return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+// A pad plugged in or out while a dialog waits: SDL says so only once, so
+// the pads are updated here as the main loop would, and the screen takes
+// the new pad when the dialog ends.
+bool pad_device_event(const SDL_Event &e)
+{
+    if (e.type == SDL_CONTROLLERDEVICEADDED)
+        sdl_joy_added(e.cdevice.which);
+    else if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+        sdl_joy_removed(e.cdevice.which);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 int dlg_run(const DlgTemplate *t, DlgProc proc)
@@ -272,7 +344,9 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
         if (!next_event(&e))
             continue;
         do {
-            if (is_quit(e)) {
+            if (pad_device_event(e)) {
+                // nothing of the dialog's
+            } else if (is_quit(e)) {
                 sdlg.quit_pending = true;
                 dlgc_key(d, DLGK_ESCAPE, 0, false, false);
             } else if (e.type == SDL_KEYDOWN) {
@@ -359,7 +433,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
             if (is_quit(e)) {
                 sdlg.quit_pending = true;
                 done = true;
-            } else {
+            } else if (!pad_device_event(e)) {
                 ImGui_ImplSDL2_ProcessEvent(&e);
             }
         } while (SDL_PollEvent(&e));

@@ -71,6 +71,8 @@ void open_device(int index)
         p = SdlPad{};
         p.ctl = c;
         p.id = id;
+        // The screen showing captures the new pad at once.
+        win_post_message(WM_DEVICECHANGE, uintptr_t(&p - joy.pads), 0);
         return;
     }
 }

@@ -39,18 +39,32 @@ set +e
 set -e
 [ $rc -eq 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "choices of a malformed file: rc $rc"
 
-# Not level files: every one gives a single line and exit code 2.
+# Not level files: every one gives a single line saying what it is and exit
+# code 2; a FIFO nothing writes into must not hold the tool.
 head -c 1199 "$levels/campaign-01.lev" > "$tmp/short.lev"
 { cat "$levels/campaign-01.lev"; printf x; } > "$tmp/long.lev"
 : > "$tmp/empty.lev"
 mkdir "$tmp/folder.lev"
-for f in "$tmp/short.lev" "$tmp/long.lev" "$tmp/empty.lev" "$tmp/folder.lev" "$tmp/missing.lev"; do
+mkfifo "$tmp/fifo.lev"
+# (file | a fragment of the line)
+not_levels=(
+    "$tmp/short.lev|it has 1199 bytes"
+    "$tmp/long.lev|it has 1201 bytes"
+    "$tmp/empty.lev|it has 0 bytes"
+    "$tmp/folder.lev|it is a folder"
+    "$tmp/missing.lev|No such file or directory"
+    "$tmp/fifo.lev|it is a FIFO"
+    "/dev/zero|it is a device"
+)
+for c in "${not_levels[@]}"; do
+    IFS='|' read -r f want <<<"$c"
     for cmd in info solve measure; do
         set +e
-        "$tool" $cmd "$f" > "$tmp/out" 2> "$tmp/err"; rc=$?
+        timeout 20 "$tool" $cmd "$f" > "$tmp/out" 2> "$tmp/err"; rc=$?
         set -e
-        [ $rc -eq 2 ] || fail "$cmd $(basename "$f"): exit code $rc"
+        [ $rc -eq 2 ] || fail "$cmd $(basename "$f"): exit code $rc (124: it hung)"
         [ "$(wc -l < "$tmp/err")" -eq 1 ] && [ ! -s "$tmp/out" ] || fail "$cmd $(basename "$f"): $(cat "$tmp/err")"
+        grep -qF -- "$want" "$tmp/err" || fail "$cmd $(basename "$f"): '$(cat "$tmp/err")' does not say '$want'"
     done
 done
 

@@ -38,11 +38,8 @@ run() { # run NAME: runs $work/NAME.txt with its own folders
 # --- a new player: the menu into level 1, played to its end --------------------------
 cat > "$work/first.txt" <<END
 wait-for 10000 mode MODE_MAIN_MENU
-# A gamepad plugged in: the menu takes it when the program comes back to
-# the front.
+# A gamepad plugged in while the menu shows: the menu takes it at once.
 pad 1 connect
-active 0
-active 1
 wait 100
 expect menu_page PAGE_MAIN
 expect menu_idle 8000

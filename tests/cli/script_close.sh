@@ -25,6 +25,14 @@ cases=(
     "wait for a negative time|wait -1|2|-"
     "a script that runs through|wait 100;until 200|0|-"
 )
+# (name | the harness's arguments before the script | exit code | a fragment of standard error)
+arg_cases=(
+    "a calendar that is no number|--calendar abc|2|--calendar takes whole seconds (0 or more), not 'abc'"
+    "a negative calendar|--calendar -1|2|not '-1'"
+    "a calendar with a tail|--calendar 12s|2|not '12s'"
+    "a calendar too large|--calendar 99999999999999999999|2|not '99999999999999999999'"
+    "a calendar that is right|--calendar 86400|0|-"
+)
 for c in "${cases[@]}"; do
     IFS='|' read -r name script want_rc want_err _ <<<"$c"
     tr ';' '\n' <<<"$script" >"$work/s.txt"
@@ -41,6 +49,30 @@ for c in "${cases[@]}"; do
         echo "FAIL: $name: left in the temporary folder: $(ls -A "$work/tmp")"; failed=1; continue
     fi
     echo "ok: $name"
+done
+
+printf 'wait 100\n' >"$work/s.txt"
+for c in "${arg_cases[@]}"; do
+    IFS='|' read -r name args want_rc want_err _ <<<"$c"
+    read -r -a words <<<"$args"
+    "$harness" "${words[@]}" --workdir "$work" "$work/s.txt" >"$work/out" 2>"$work/err"
+    rc=$?
+    if [ "$rc" -ne "$want_rc" ] || { [ "$want_err" != - ] && ! grep -qF -- "$want_err" "$work/err"; }; then
+        echo "FAIL: $name: exit $rc, wanted $want_rc: $(cat "$work/err")"; failed=1; continue
+    fi
+    echo "ok: $name"
+done
+
+# An option without its value, and a folder or a missing file given as the
+# script: an error each, never a run that passes.
+mkdir -p "$work/folder"
+for args in "--calendar" "--config" "--workdir" "$work/folder" "$work/missing.txt"; do
+    "$harness" $args >"$work/out" 2>"$work/err"
+    rc=$?
+    if [ "$rc" -ne 2 ] || [ "$(wc -l <"$work/err")" -ne 1 ]; then
+        echo "FAIL: sandmere-script $args: exit $rc: $(cat "$work/err")"; failed=1; continue
+    fi
+    echo "ok: sandmere-script $args: $(cat "$work/err")"
 done
 
 [ "$failed" -eq 0 ] && echo PASS

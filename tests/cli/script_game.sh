@@ -23,15 +23,31 @@ open(sys.argv[1] + '/short.lev', 'wb').write(rec[:1000])
 open(sys.argv[1] + '/long.lev', 'wb').write(rec + b'x')
 EOF
 
-# Files that are not level files are refused with a clear message.
-for f in short.lev long.lev missing.lev; do
-    echo "start external $f single 1" > "$work/bad.txt"
-    "$bin" --workdir "$work" "$work/bad.txt" > /dev/null 2> "$work/bad.err"
-    code=$?
-    if [ $code -ne 2 ] || ! grep -q -e "not a level file" -e "cannot open the level file" "$work/bad.err"; then
-        echo "FAIL: $f: exit $code: $(cat "$work/bad.err")"
-        fail=1
-    fi
+# Files that are not level files are refused with a clear message, for
+# both commands that read one; a FIFO must not hold the run (nothing ever
+# writes into it).
+mkfifo "$work/fifo.lev"
+mkdir "$work/folder.lev"
+# (file | a fragment of the message)
+bad_files=(
+    "short.lev|short.lev is not a level file (1000 bytes; a level file has 1200)"
+    "long.lev|long.lev is not a level file (1201 bytes"
+    "missing.lev|cannot open the level file missing.lev: No such file or directory"
+    "fifo.lev|fifo.lev is a FIFO, not a level file"
+    "folder.lev|folder.lev is a folder, not a level file"
+    "/dev/zero|/dev/zero is a device, not a level file"
+)
+for c in "${bad_files[@]}"; do
+    IFS='|' read -r f want <<<"$c"
+    for start in "start external $f single 1" "start editor $f"; do
+        echo "$start" > "$work/bad.txt"
+        timeout 20 "$bin" --workdir "$work" "$work/bad.txt" > /dev/null 2> "$work/bad.err"
+        code=$?
+        if [ $code -ne 2 ] || ! grep -qF -- "$want" "$work/bad.err"; then
+            echo "FAIL: $start: exit $code (124: it hung): $(cat "$work/bad.err")"
+            fail=1
+        fi
+    done
 done
 
 # Wrong set-ups are refused before anything starts.

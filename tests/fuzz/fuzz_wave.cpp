@@ -1,8 +1,5 @@
-// libFuzzer entry for the WAVE parser.  Not part of the normal build; from
-// the source folder:
-//   clang++-14 -g -O1 -std=c++20 -fsanitize=fuzzer,address,undefined -I. \
-//       tests/fuzz/fuzz_wave.cpp sound/wave.cpp -o fuzz_wave
-//   ./fuzz_wave -max_total_time=60
+// libFuzzer entry for the WAVE parser: built with clang by scripts/fuzz
+// (tests/fuzz/CMakeLists.txt), from this file and sound/wave.cpp alone.
 #include <cstdlib>
 #include "wave_fuzz.h"
 

@@ -3,13 +3,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "../tool_files.h"
 #include "level_tool.h"
 
 bool level_file_read(const char *path, LevelRecord *out, std::string *error)
 {
-    FILE *f = std::fopen(path, "rb");
+    // What is not a regular file is named, not opened: a FIFO would wait
+    // for a writer, /dev/zero would read as a file of 0 bytes.
+    struct stat st;
+    const char *kind = stat(path, &st) == 0 ? tool_file_kind(st.st_mode) : nullptr;
+    if (kind) {
+        *error = std::string(path) + " is not a level file: it is " + kind;
+        return false;
+    }
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FILE *f = fd < 0 ? nullptr : fdopen(fd, "rb");
     if (!f) {
         *error = std::string("cannot read ") + path + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
         return false;
     }
     // One byte more than a record, to tell a longer file.

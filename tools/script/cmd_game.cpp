@@ -1,10 +1,11 @@
 // The harness's game commands: start any game without the menu, select
 // tiles and panel buttons, the players' actions, settings of the game
 // state for edge cases, waiting for a state, and play by the solver.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include "../../app/app.h"
 #include "../../editor/editor.h"
 #include "../../input/input.h"
@@ -13,6 +14,7 @@
 #include "../../platform/plat_win.h"
 #include "../../play/play.h"
 #include "../../sound/sound.h"
+#include "../tool_files.h"
 #include "script.h"
 #include "solver.h"
 
@@ -118,11 +120,17 @@ bool read_level_file(const std::string &path)
 {
     LevelRecord record;
     if (!editor_read_level_file(path.c_str(), &record)) {
-        std::ifstream f(path, std::ios::binary | std::ios::ate);
-        if (!f)
-            return script_error("cannot open the level file %s", path.c_str());
-        return script_error("%s is not a level file (%lld bytes; a level file has %d)", path.c_str(),
-                            (long long)f.tellg(), LEVEL_RECORD_SIZE);
+        // Why, from the file's kind and size: opening it again to say so
+        // would wait for ever on a FIFO.
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0)
+            return script_error("cannot open the level file %s: %s", path.c_str(), std::strerror(errno));
+        if (const char *kind = tool_file_kind(st.st_mode))
+            return script_error("%s is %s, not a level file", path.c_str(), kind);
+        if (st.st_size != LEVEL_RECORD_SIZE)
+            return script_error("%s is not a level file (%lld bytes; a level file has %d)", path.c_str(),
+                                (long long)st.st_size, LEVEL_RECORD_SIZE);
+        return script_error("cannot read the level file %s", path.c_str());
     }
     editor.level = record;
     editor_recount();

@@ -6,6 +6,8 @@
 // (0) when the script ran through, 1 when an `expect` failed or the program
 // closed with lines of the script left, 2 on a script or usage error.  The script format is described in
 // docs/script.md.
+#include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "../../app/app.h"
 #include "../../platform/headless/hl.h"
@@ -302,6 +305,27 @@ std::string script_dump()
 
 void script_expect_failed() { st().expect_failed = true; }
 
+// A usage error: one line saying what is wrong, and exit code 2.
+int usage_error(const char *fmt, const char *what)
+{
+    std::fprintf(stderr, "sandmere-script: ");
+    std::fprintf(stderr, fmt, what);
+    std::fprintf(stderr, " (sandmere-script --help lists the options)\n");
+    return 2;
+}
+
+// Whole seconds, 0 or more, and nothing else.
+bool seconds_of(const char *text, long long *out)
+{
+    char *end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text, &end, 10);
+    if (!*text || *end || errno || v < 0 || !std::isdigit(static_cast<unsigned char>(*text)))
+        return false;
+    *out = v;
+    return true;
+}
+
 int main(int argc, char **argv)
 {
     const char *config = nullptr, *workdir = nullptr, *script = nullptr;
@@ -309,14 +333,16 @@ int main(int argc, char **argv)
     bool no_sound = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--config" || a == "--workdir" || a == "--calendar") && i + 1 < argc) {
+        if (a == "--config" || a == "--workdir" || a == "--calendar") {
+            if (i + 1 >= argc)
+                return usage_error("%s needs a value", a.c_str());
             const char *v = argv[++i];
             if (a == "--config")
                 config = v;
             else if (a == "--workdir")
                 workdir = v;
-            else
-                calendar = std::atoll(v);
+            else if (!seconds_of(v, &calendar))
+                return usage_error("--calendar takes whole seconds (0 or more), not '%s'", v);
         } else if (a == "--no-sound") {
             no_sound = true;
         } else if (a == "--help" || a == "-h") {
@@ -336,9 +362,15 @@ int main(int argc, char **argv)
     std::ifstream file;
     std::istream *in = &std::cin;
     if (std::strcmp(script, "-") != 0) {
+        // A folder opens and reads as an empty script, which would pass.
+        struct stat info;
+        if (stat(script, &info) == 0 && S_ISDIR(info.st_mode)) {
+            std::fprintf(stderr, "sandmere-script: %s is a folder, not a script\n", script);
+            return 2;
+        }
         file.open(script);
         if (!file) {
-            std::fprintf(stderr, "sandmere-script: cannot open %s\n", script);
+            std::fprintf(stderr, "sandmere-script: cannot open %s: %s\n", script, std::strerror(errno));
             return 2;
         }
         in = &file;
@@ -378,6 +410,10 @@ int main(int argc, char **argv)
     st().running = true;
     script_settle();
     bool ok = run_script();
+    if (in->bad()) {
+        std::fprintf(stderr, "sandmere-script: cannot read the script %s\n", st().file.c_str());
+        ok = false;
+    }
     if (st().running) {
         // The script is over: close the window as the player would.
         win_post_message(WM_CLOSE, 0, 0);

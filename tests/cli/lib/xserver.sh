@@ -104,10 +104,11 @@ fail() {
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; false without Xvfb.
+# The screen is 1024x768x24 unless given (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {
     command -v Xvfb >/dev/null 2>&1 || return 1
     # Xvfb picks a free display itself and tells us its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
         [ -s "$work/display" ] && break
