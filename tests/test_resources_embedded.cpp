@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "../platform/plat_res.h"
+#include "support.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(EmbeddedResources, AreTheAssetFilesByteForByte)
 {
     const char *src = std::getenv("SANDMERE_SOURCE_DIR");
     ASSERT_NE(src, nullptr) << "run through CTest (SANDMERE_SOURCE_DIR)";
+    test_reset(); // resources another test put in place go (all tests may share one process)
     int checked[4] = {};
     const char *type;
     int number;
