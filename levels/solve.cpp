@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <unordered_set>
 #include "../board/analysis.h"
@@ -269,6 +270,119 @@ double solve_random_share(const Board *start, int games, uint64_t seed)
         cleared += board_clear(&b) ? 1 : 0;
     }
     return double(cleared) / games;
+}
+
+namespace {
+
+// Looks at random tiles until one of the `found` among the `left` turns up;
+// returns how many looks it took.
+long looks_until(int found, int left, uint64_t *state)
+{
+    long looks = 1;
+    if (found <= 0 || left <= 0)
+        return looks;
+    while (uint64_t(found) <= mix_next(state) % uint64_t(left))
+        ++looks;
+    return looks;
+}
+
+// The tiles that a curse would take when the board has no pair: those whose
+// removal opens a pair or clears the board, or every tile when none does.
+// `opening` tells which of the two it is.
+void curse_targets(const Board *b, std::vector<CellPos> *targets, bool *opening)
+{
+    std::vector<CellPos> all;
+    targets->clear();
+    for (int x = FIELD_FIRST_COLUMN; x <= FIELD_LAST_COLUMN; ++x)
+        for (int y = FIELD_FIRST_ROW; y <= FIELD_LAST_ROW; ++y) {
+            if (!is_tile(b->cell[cell_index(x, y)]))
+                continue;
+            all.push_back({x, y});
+            Board next = *b;
+            next.cell[cell_index(x, y)] = TILE_EMPTY;
+            if (solve_settle(&next) && (board_clear(&next) || board_has_pair(&next)))
+                targets->push_back({x, y});
+        }
+    *opening = !targets->empty();
+    if (!*opening)
+        *targets = all;
+}
+
+// One game as a player plays it; true when it clears the board, with the
+// looks it took and the times it found no pair left.  The pairs are drawn
+// from `choices` exactly as solve_random_share draws them, so that a level
+// without curses gives the same games; the looks and the curses draw from
+// `looks_state`.
+bool player_game(const Board *start, int curses, uint64_t *choices, uint64_t *looks_state, long *looks, int *stuck)
+{
+    Board b = *start;
+    std::vector<BoardPair> pairs;
+    std::vector<CellPos> targets;
+    bool in_pair[BOARD_CELLS];
+    *looks = 0;
+    *stuck = 0;
+    if (!solve_settle(&b))
+        return false;
+    for (;;) {
+        removable_pairs(&b, &pairs);
+        int left = count_tiles(b.cell);
+        if (!pairs.empty()) {
+            std::fill(std::begin(in_pair), std::end(in_pair), false);
+            int movable = 0;
+            for (const BoardPair &p : pairs)
+                for (CellPos c : {p.a, p.b})
+                    if (!in_pair[cell_index(c.x, c.y)]) {
+                        in_pair[cell_index(c.x, c.y)] = true;
+                        ++movable;
+                    }
+            *looks += looks_until(movable, left, looks_state);
+            const BoardPair &p = pairs[size_t(mix_next(choices) % pairs.size())];
+            if (!solve_remove_pair(&b, p.a, p.b))
+                return false; // the flowers pull for ever
+            continue;
+        }
+        if (left == 0)
+            return true;
+        ++*stuck;
+        if (curses <= 0)
+            return false;
+        --curses;
+        bool opening;
+        curse_targets(&b, &targets, &opening);
+        *looks += opening ? looks_until(int(targets.size()), left, looks_state) : 1;
+        CellPos t = targets[size_t(mix_next(looks_state) % targets.size())];
+        b.cell[cell_index(t.x, t.y)] = TILE_EMPTY;
+        if (!solve_settle(&b))
+            return false;
+    }
+}
+
+} // namespace
+
+SolvePlayerFigures solve_player_games(const Board *start, int curses, int seconds, int games, uint64_t seed)
+{
+    SolvePlayerFigures f = {0, 0, 0};
+    if (games <= 0)
+        return f;
+    uint64_t choices = seed, looks_state = seed ^ 0x100C5ull;
+    int cleared = 0;
+    long stuck_total = 0;
+    double used = 0;
+    for (int g = 0; g < games; ++g) {
+        long looks;
+        int stuck;
+        bool clears = player_game(start, curses, &choices, &looks_state, &looks, &stuck);
+        stuck_total += stuck;
+        if (!clears)
+            continue;
+        ++cleared;
+        // A level without time (from outside) is over at its first second.
+        used += double(looks) / double(seconds > 0 ? seconds : 1);
+    }
+    f.cleared = double(cleared) / games;
+    f.clock_used = cleared ? used / cleared : 0;
+    f.stuck = double(stuck_total) / games;
+    return f;
 }
 
 // One random game that takes the pairs of a class with two tiles left

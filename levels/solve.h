@@ -28,6 +28,22 @@ bool solve_replay(const Board *start, const std::vector<SolveMove> &moves, int c
 // among the removable pairs until the board is clear or no pair is left.
 double solve_random_share(const Board *start, int games, uint64_t seed);
 
+// Games played the way a player plays a level: with its curses, without
+// the owl.  Every move takes a pair chosen uniformly among the removable
+// ones; when none is left and a curse remains, the curse takes a tile whose
+// removal opens a pair (or clears the board), chosen at random among such
+// tiles, or any tile when none does.  Without curses these are the games of
+// solve_random_share with the same seed.  The clock counts looks, one a
+// second: before each move the player looks at random tiles left on the
+// board until he finds one he can move (one with a removable partner; for
+// a curse, one whose removal opens a pair).
+struct SolvePlayerFigures {
+    double cleared;    // share of the games that clear the board
+    double clock_used; // of those, the mean share of `seconds` they take
+    double stuck;      // mean times a game finds no pair left (a curse, or its end)
+};
+SolvePlayerFigures solve_player_games(const Board *start, int curses, int seconds, int games, uint64_t seed);
+
 // Mean number of removable pairs on the board before each move of a
 // sequence that clears it: how much choice a player has on the way, and how
 // much searching a move costs where there is little.  False with a message

@@ -1,5 +1,6 @@
 // Level records, the loaders, the random generator, the relabelling and the
 // 70 built-in levels themselves.
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -658,6 +659,116 @@ TEST_F(Levels, RandomShareCountsClearedGames)
     EXPECT_EQ(solve_random_share(&endless, 10, 1), 0.0);
 }
 
+namespace {
+
+// A pocket closed by walls all round, its cells listed from column x0 on in
+// row y: "5 9 5" is a 9 between two 5s that only a curse on the 9 frees.
+Board walled_row(int x0, int y, std::initializer_list<TileCode> codes, Board b = {})
+{
+    int x = x0;
+    for (TileCode c : codes)
+        b.cell[cell_index(x++, y)] = c;
+    for (int wx = x0 - 1; wx <= x; ++wx)
+        b.cell[cell_index(wx, y - 1)] = b.cell[cell_index(wx, y + 1)] = TILE_WALL;
+    b.cell[cell_index(x0 - 1, y)] = b.cell[cell_index(x, y)] = TILE_WALL;
+    return b;
+}
+
+// 5 6 over 6 5 in a walled pocket at (x, y): no pair, and a curse on any of
+// the four frees one pair but strands the other picture.
+Board crossed_pocket(int x, int y, Board b = {})
+{
+    for (int wx = x - 1; wx <= x + 2; ++wx)
+        for (int wy = y - 1; wy <= y + 2; ++wy)
+            b.cell[cell_index(wx, wy)] = TILE_WALL;
+    b.cell[cell_index(x, y)] = b.cell[cell_index(x + 1, y + 1)] = 5;
+    b.cell[cell_index(x + 1, y)] = b.cell[cell_index(x, y + 1)] = 6;
+    return b;
+}
+
+} // namespace
+
+TEST_F(Levels, PlayerGamesCastTheCursesWhereTheyOpenAPair)
+{
+    // The second pocket uses other pictures, so that the two cannot help
+    // each other.
+    Board two_pockets = crossed_pocket(2, 2);
+    Board other = crossed_pocket(12, 6);
+    for (int i = 0; i < BOARD_CELLS; ++i)
+        if (other.cell[i] == 5 || other.cell[i] == 6)
+            two_pockets.cell[i] = other.cell[i] + 10;
+        else if (other.cell[i] != TILE_EMPTY)
+            two_pockets.cell[i] = other.cell[i];
+    // clang-format off
+    const struct {
+        const char *what;
+        Board board;
+        int curses;
+        double cleared, stuck;
+    } cases[] = {
+        // Only the 9 opens a pair: a curse on a random tile would clear a
+        // third of the games.
+        {"a 9 between two 5s, one curse", walled_row(3, 4, {5, 9, 5}), 1, 1.0, 1.0},
+        {"a 9 between two 5s, no curse", walled_row(3, 4, {5, 9, 5}), 0, 0.0, 1.0},
+        // The first curse opens a pair, the second takes the stranded tile.
+        {"crossed pocket, two curses", crossed_pocket(2, 2), 2, 1.0, 2.0},
+        {"crossed pocket, one curse", crossed_pocket(2, 2), 1, 0.0, 2.0},
+        // The last two curses take two stranded tiles that open nothing.
+        {"two crossed pockets, four curses", two_pockets, 4, 1.0, 4.0},
+        {"two crossed pockets, three curses", two_pockets, 3, 0.0, 4.0},
+        {"an open board needs no curse", board_with({{4, 4, 7}, {9, 4, 7}, {4, 8, 8}, {9, 8, 8}}), 2, 1.0, 0.0},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SolvePlayerFigures f = solve_player_games(&c.board, c.curses, 100, 40, 7);
+        EXPECT_EQ(f.cleared, c.cleared) << c.what;
+        EXPECT_EQ(f.stuck, c.stuck) << c.what;
+    }
+    SolvePlayerFigures none = solve_player_games(&two_pockets, 4, 100, 0, 7);
+    EXPECT_EQ(none.cleared, 0.0);
+    EXPECT_EQ(none.clock_used, 0.0);
+}
+
+TEST_F(Levels, PlayerGamesWithoutCursesAreTheRandomGames)
+{
+    // Levels with and without flowers, one with curses played without them.
+    for (int n : {3, 10, 22, 36}) {
+        Board b = board_of(builtin_raw(campaign_level_ids[n - 1]));
+        for (uint64_t seed : {1ull, 0xD1FF1C0174ull}) {
+            SolvePlayerFigures f = solve_player_games(&b, 0, 100, 60, seed);
+            EXPECT_EQ(f.cleared, solve_random_share(&b, 60, seed)) << "level " << n << " seed " << seed;
+            EXPECT_NEAR(f.stuck, 1.0 - f.cleared, 1e-12) << "a game without curses is stuck once, at its end";
+        }
+    }
+}
+
+TEST_F(Levels, PlayerClockCountsALookPerSecondUntilAMoveIsFound)
+{
+    // clang-format off
+    const struct {
+        const char *what;
+        Board board;
+        int curses, seconds;
+        double clock, tolerance;
+    } cases[] = {
+        // Every tile can move: one look a move, two moves in 8 seconds.
+        {"two open pairs", board_with({{4, 4, 7}, {9, 4, 7}, {4, 8, 8}, {9, 8, 8}}), 0, 8, 0.25, 0},
+        // Two of four tiles can move at first (two looks on average), then
+        // both: three looks in 30 seconds.
+        {"a corridor", walled_row(2, 2, {5, 9, 9, 5}), 0, 30, 0.1, 0.004},
+        // The curse looks for the one tile of three that opens a pair.
+        {"a curse", walled_row(3, 4, {5, 9, 5}), 1, 40, 0.1, 0.004},
+        // A level without time is over at once.
+        {"no time", board_with({{4, 4, 7}, {9, 4, 7}}), 0, 0, 1.0, 0},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SolvePlayerFigures f = solve_player_games(&c.board, c.curses, c.seconds, 4000, 11);
+        EXPECT_EQ(f.cleared, 1.0) << c.what;
+        EXPECT_NEAR(f.clock_used, c.clock, c.tolerance + 1e-12) << c.what;
+    }
+}
+
 TEST_F(Levels, MeanChoicesCountsTheRemovablePairsBeforeEachMove)
 {
     // 5 9 9 5 in a corridor walled all round: one pair at a time.
@@ -700,9 +811,12 @@ TEST_F(Levels, MeanChoicesCountsTheRemovablePairsBeforeEachMove)
 
 namespace {
 
-// The two difficulty figures of the generator's report, by level name.
+// The difficulty figures of the generator's report, by level name: random
+// games cleared, removable pairs per move, a player's games cleared, the
+// share of the clock those take.
 struct ReportRow {
-    double share, pairs;
+    double share, pairs, player, clock;
+    std::string player_text, share_text;
 };
 std::map<std::string, ReportRow> difficulty_report()
 {
@@ -717,12 +831,31 @@ std::map<std::string, ReportRow> difficulty_report()
             continue;
         std::istringstream fields(line);
         std::string name;
-        ReportRow row = {-1, -1};
-        fields >> name >> row.share >> row.pairs;
-        EXPECT_TRUE(fields && row.share >= 0 && row.share <= 1 && row.pairs >= 0) << line;
+        ReportRow row = {-1, -1, -1, -1, {}, {}};
+        fields >> name >> row.share_text >> row.pairs >> row.player_text >> row.clock;
+        row.share = std::atof(row.share_text.c_str());
+        row.player = std::atof(row.player_text.c_str());
+        EXPECT_TRUE(fields && row.share >= 0 && row.share <= 1 && row.pairs >= 0 && row.player >= 0 &&
+                    row.player <= 1 && row.clock >= 0)
+            << line;
         out[name] = row;
     }
     return out;
+}
+
+// The figure `of` of a level, averaged over each dynasty: I..VII hold seven
+// levels each, the last dynasty level 50.
+std::vector<double> dynasty_averages(std::map<std::string, ReportRow> &report, double ReportRow::*of)
+{
+    std::vector<double> average;
+    for (int d = 0; d < 8; ++d) {
+        int first = d * 7 + 1, last = d == 7 ? 50 : d * 7 + 7;
+        double sum = 0;
+        for (int n = first; n <= last; ++n)
+            sum += report[campaign_name(n)].*of;
+        average.push_back(sum / (last - first + 1));
+    }
+    return average;
 }
 
 } // namespace
@@ -731,25 +864,55 @@ TEST_F(Levels, CampaignGrowsHarderDynastyByDynasty)
 {
     std::map<std::string, ReportRow> report = difficulty_report();
     ASSERT_EQ(report.size(), 70u) << "every built-in level has its figures";
-    // Dynasties I..VII hold seven levels each, the last dynasty level 50.
-    std::vector<double> average;
-    for (int d = 0; d < 8; ++d) {
-        int first = d * 7 + 1, last = d == 7 ? 50 : d * 7 + 7;
-        double sum = 0;
-        for (int n = first; n <= last; ++n) {
-            ASSERT_TRUE(report.count(campaign_name(n))) << n;
-            double share = report[campaign_name(n)].share;
-            // From the third dynasty on, no level is cleared by random play
-            // more often than the dynasty before it on average: a player
-            // meets no break in the climb.
-            if (d >= 2) {
-                EXPECT_LE(share, average[size_t(d - 1)]) << "level " << n << " of dynasty " << d + 1;
-            }
-            sum += share;
-        }
-        average.push_back(sum / (last - first + 1));
-        if (d > 0) {
-            EXPECT_LT(average[size_t(d)], average[size_t(d - 1)]) << "dynasty " << d + 1;
-        }
+    for (int n = 1; n <= 50; ++n)
+        ASSERT_TRUE(report.count(campaign_name(n))) << n;
+    // The campaign climbs by the games of a player who casts his curses when
+    // he is stuck: the dynasty averages fall, the last dynasty lowest, and
+    // from the third dynasty on no level is cleared more often than the
+    // dynasty before it on average, so a player meets no break in the climb.
+    std::vector<double> player = dynasty_averages(report, &ReportRow::player);
+    std::vector<double> random = dynasty_averages(report, &ReportRow::share);
+    for (int d = 1; d < 8; ++d) {
+        EXPECT_LT(player[size_t(d)], player[size_t(d - 1)]) << "dynasty " << d + 1;
+        EXPECT_LT(random[size_t(d)], random[size_t(d - 1)]) << "dynasty " << d + 1 << ", random games";
     }
+    for (int n = 15; n <= 50; ++n) {
+        int d = dynasty_of_level(n);
+        const ReportRow &row = report[campaign_name(n)];
+        if (n == 27) {
+            // Six curses and a board without walls or flowers: every
+            // arrangement of its 72 tiles is cleared by a player who casts
+            // them.  Without curses it stays in the climb.
+            EXPECT_LE(row.share, random[size_t(d - 1)]) << "level 27 without curses";
+            continue;
+        }
+        EXPECT_LE(row.player, player[size_t(d - 1)]) << "level " << n << " of dynasty " << d + 1;
+    }
+    for (int n = 1; n < 50; ++n)
+        EXPECT_LT(report[campaign_name(50)].player, report[campaign_name(n)].player) << "level 50 below level " << n;
+    // In the first two dynasties nearly every game is cleared; there the
+    // clock tells the levels apart, and the second dynasty takes more of it.
+    std::vector<double> clock = dynasty_averages(report, &ReportRow::clock);
+    EXPECT_GT(clock[1], clock[0]);
+}
+
+TEST_F(Levels, ReportsPlayerGamesAsRandomGamesWhereALevelHasNoCurse)
+{
+    // Without curses a player's games are the random games: the two figures
+    // agree to the last digit, or the report is not that of the files.
+    std::map<std::string, ReportRow> report = difficulty_report();
+    int without = 0;
+    for (int n = 1; n <= 50; ++n) {
+        if (builtin_raw(campaign_level_ids[n - 1]).curses != 0)
+            continue;
+        ++without;
+        const ReportRow &row = report[campaign_name(n)];
+        EXPECT_EQ(row.player_text, row.share_text) << campaign_name(n);
+    }
+    EXPECT_GT(without, 0);
+    for (int g = 0; g < 4; ++g)
+        for (int k = 0; k < 5; ++k) {
+            const ReportRow &row = report[solitaire_name(g, k)];
+            EXPECT_EQ(row.player_text, row.share_text) << solitaire_name(g, k);
+        }
 }

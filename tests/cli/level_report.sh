@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The generator's difficulty report speaks for the level files as they are:
-# for every campaign level, the share of random games that 'measure' finds
-# and the mean number of removable pairs that 'choices' finds along the
-# stored solution are the report's two figures.  (A level regenerated on
-# its own by name leaves the report behind; this catches it.)
+# for every campaign level, the share of random games that 'measure' finds,
+# the mean number of removable pairs that 'choices' finds along the stored
+# solution, and the share of a player's games and of the clock that 'player'
+# finds are the report's figures.  (A level regenerated on its own by name
+# leaves the report behind; this catches it.)
 set -euo pipefail
 build=$1
 src=$2
@@ -19,14 +20,13 @@ awk -v dir="$tmp" '/^\[/ { name = substr($0, 2, length($0) - 2); next }
                    name != "" { print > (dir "/" name ".moves") }' "$src/tools/level/solutions.txt"
 
 check() {
-    local n=$1 name share pairs got_share got_pairs
+    local n=$1 name figures got
     name=$(printf 'campaign-%02d' "$n")
-    read -r share pairs < <(awk -v n="$name" '$1 == n { print $2, $3 }' "$report")
-    [ -n "$share" ] || { echo "$name: not in the report"; return 1; }
-    got_share=$("$tool" measure "$src/assets/levels/$name.lev")
-    got_pairs=$("$tool" choices "$src/assets/levels/$name.lev" "$tmp/$name.moves")
-    [ "$got_share $got_pairs" = "$share $pairs" ] ||
-        { echo "$name: the report says $share $pairs, the file gives $got_share $got_pairs"; return 1; }
+    figures=$(awk -v n="$name" '$1 == n { print $2, $3, $4, $5 }' "$report")
+    [ -n "$figures" ] || { echo "$name: not in the report"; return 1; }
+    got="$("$tool" measure "$src/assets/levels/$name.lev") $("$tool" choices "$src/assets/levels/$name.lev" "$tmp/$name.moves")"
+    got="$got $("$tool" player "$src/assets/levels/$name.lev")"
+    [ "$got" = "$figures" ] || { echo "$name: the report says $figures, the file gives $got"; return 1; }
 }
 export -f check
 export tool report src tmp

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# sandmere-level info, solve, replay, choices and generate, and its handling of files
-# that are not level files.
+# sandmere-level info, solve, replay, choices, player and generate, and its handling
+# of files that are not level files.
 set -euo pipefail
 build=$1
 src=$2
@@ -39,6 +39,19 @@ set +e
 set -e
 [ $rc -eq 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "choices of a malformed file: rc $rc"
 
+# A player's games: the share that clears the level and the share of the
+# clock they take.  Without curses they are the random games of 'measure'.
+out=$("$tool" player "$levels/campaign-02.lev" 200)
+echo "$out" | grep -Eqx '[01]\.[0-9]{3} [0-9]+\.[0-9]{3}' || fail "player: $out"
+[ "${out%% *}" = "$("$tool" measure "$levels/campaign-02.lev" 200)" ] || fail "player without curses: $out"
+for args in "0" "x" "10 20"; do
+    set +e
+    # shellcheck disable=SC2086
+    "$tool" player "$levels/campaign-02.lev" $args > "$tmp/out" 2> "$tmp/err"; rc=$?
+    set -e
+    [ $rc -eq 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "player with '$args': rc $rc"
+done
+
 # Not level files: every one gives a single line saying what it is and exit
 # code 2; a FIFO nothing writes into must not hold the tool.
 head -c 1199 "$levels/campaign-01.lev" > "$tmp/short.lev"
@@ -58,7 +71,7 @@ not_levels=(
 )
 for c in "${not_levels[@]}"; do
     IFS='|' read -r f want <<<"$c"
-    for cmd in info solve measure; do
+    for cmd in info solve measure player; do
         set +e
         timeout 20 "$tool" $cmd "$f" > "$tmp/out" 2> "$tmp/err"; rc=$?
         set -e

@@ -1,6 +1,7 @@
 // Building one level from its design: a removal sequence that clears it
 // under the rules of play, and among candidate arrangements the one whose
-// measured difficulty is nearest to the design's target.
+// measured difficulty (the share of games played as a player plays them,
+// curses and all, that clear it) is nearest to the design's target.
 //
 // A candidate is built forwards: with every tile still blank, a pair of
 // blank tiles that a line can join is taken off (and the flowers pull as in
@@ -218,7 +219,8 @@ struct Build {
     std::vector<CellPos> origin;
     std::vector<Deal> deal;
     Board cells;
-    double share;
+    double share; // of a player's games that clear it
+    double stuck; // times those games find no pair left, on average
 };
 
 void lay_out(Build *b)
@@ -246,6 +248,33 @@ constexpr double CLOSE_ENOUGH = 0.03;
 
 double miss(const LevelDesign &d, double share) { return std::fabs(share - d.target); }
 
+// Measures a build by games played as a player plays them (with the
+// level's curses): what the generator tunes towards.
+void measure(const LevelDesign &d, Build *b, uint64_t seed)
+{
+    SolvePlayerFigures f = solve_player_games(&b->cells, d.curses, d.time_single, CHOICE_GAMES, seed);
+    b->share = f.cleared;
+    b->stuck = f.stuck;
+}
+
+// Whether build x is nearer the target than y.  Where the curses clear
+// every game the share cannot tell builds apart, but the times a game gets
+// stuck can: more of them bring the share down sooner.
+bool nearer(const LevelDesign &d, const Build &x, const Build &y)
+{
+    if (x.share != y.share)
+        return miss(d, x.share) < miss(d, y.share);
+    return y.share > d.target ? x.stuck > y.stuck : x.stuck < y.stuck;
+}
+
+// Near enough to stop looking.  A target of 1 asks for a level on which no
+// game gets stuck at all, curses or not: the first levels of the campaign,
+// which a beginner plays before he knows the curses.
+bool close_enough(const LevelDesign &d, const Build &b)
+{
+    return miss(d, b.share) <= CLOSE_ENOUGH && !(d.target >= 1 && b.stuck > 0);
+}
+
 // A candidate build with a first deal of pictures.
 bool make_candidate(const LevelDesign &d, const Board &shape, uint64_t seed, Build *b)
 {
@@ -256,26 +285,26 @@ bool make_candidate(const LevelDesign &d, const Board &shape, uint64_t seed, Bui
     if (!deal_pictures(d, int(b->pairs.size()), &rng, &b->deal))
         return false;
     lay_out(b);
-    b->share = solve_random_share(&b->cells, CHOICE_GAMES, seed ^ 0x5EED);
+    measure(d, b, seed ^ 0x5EED);
     return true;
 }
 
 // Any deal keeps the build's sequence valid, so the deal is improved by
-// swapping the pictures of two pairs while that brings the share of random
-// games nearer to the target.
+// swapping the pictures of two pairs while that brings the share of a
+// player's games that clear the board nearer to the target.
 void tune_deal(const LevelDesign &d, uint64_t seed, Build *b)
 {
     Rng rng = {seed};
     int n = int(b->deal.size());
-    for (int step = 0; step < SEARCH_STEPS * d.effort && miss(d, b->share) > CLOSE_ENOUGH && n > 1; ++step) {
+    for (int step = 0; step < SEARCH_STEPS * d.effort && !close_enough(d, *b) && n > 1; ++step) {
         int i = rng_below(&rng, n), j = rng_below(&rng, n);
         if (b->deal[size_t(i)].a == b->deal[size_t(j)].a)
             continue;
         Build next = *b;
         std::swap(next.deal[size_t(i)], next.deal[size_t(j)]);
         lay_out(&next);
-        next.share = solve_random_share(&next.cells, CHOICE_GAMES, rng_next(&rng));
-        if (miss(d, next.share) < miss(d, b->share))
+        measure(d, &next, rng_next(&rng));
+        if (nearer(d, next, *b))
             *b = next;
     }
 }
@@ -296,11 +325,11 @@ bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::stri
         if (!make_candidate(d, shape, seed * 1000003ull + uint64_t(k), &b))
             continue;
         ++found;
-        if (!have || miss(d, b.share) < miss(d, best.share)) {
+        if (!have || nearer(d, b, best)) {
             best = b;
             have = true;
         }
-        if (miss(d, best.share) <= CLOSE_ENOUGH)
+        if (close_enough(d, best))
             break;
     }
     if (!have) {
@@ -331,6 +360,7 @@ bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::stri
     r.time_battle = d.time_battle;
     r.curses = d.curses;
     r.shuffle = d.shuffle ? 1 : 0;
-    out->share = solve_random_share(&best.cells, LEVEL_REPORT_GAMES, 0xD1FF1C0174ull);
+    out->share = solve_random_share(&best.cells, LEVEL_REPORT_GAMES, LEVEL_REPORT_SEED);
+    out->player = solve_player_games(&best.cells, d.curses, d.time_single, LEVEL_REPORT_GAMES, LEVEL_REPORT_SEED);
     return solve_mean_choices(&best.cells, out->moves, 0, &out->choices, error);
 }

@@ -4,16 +4,17 @@
 //
 // Each entry: title, tiles, times single / relay / battle, curses, shuffle,
 // walls, flower codes; then birds, heads, codes used four times, snakes
-// allowed, one of each head, the target share of random games that clear
-// the level; then the picture, and where the first deals land far from the
-// target, the generator's effort.  Regenerate the files after any change:
+// allowed, one of each head, the target share of a player's games (random
+// pairs, the curses cast when stuck) that clear the level; then the
+// picture, and where the first deals land far from the target, the
+// generator's effort.  Regenerate the files after any change:
 //   sandmere-level generate SOURCE_FOLDER
 #include "level_tool.h"
 
 // clang-format off
 const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
     // 1
-    {"THE FIRST OFFERING", 28, 100, 15, 75, 2, true, 2, "92 94", 0, 4, 0, false, true, 0.950, {
+    {"THE FIRST OFFERING", 28, 100, 15, 75, 2, true, 2, "92 94", 0, 4, 0, false, true, 1.000, {
         "........................",
         "........................",
         "........................",
@@ -238,7 +239,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 16
-    {"THE ANKH OF LIFE", 86, 160, 8, 150, 4, false, 14, "", 4, 2, 8, true, false, 0.750, {
+    {"THE ANKH OF LIFE", 86, 160, 8, 150, 4, false, 14, "", 4, 2, 20, true, false, 0.880, {
         "........................",
         "........oooooooo........",
         ".......oo######oo.......",
@@ -251,7 +252,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".........oooooo.........",
         ".........oooooo.........",
         "........................",
-    }},
+    }, 8},
     // 17
     {"THE PYRAMIDS OF GIZA", 112, 280, 8, 240, 0, false, 84, "", 4, 2, 11, true, false, 0.750, {
         "########################",
@@ -373,7 +374,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }, 8},
     // 25
-    {"THE WRAPPED MUMMY", 84, 150, 6, 120, 6, true, 56, "", 4, 4, 11, true, false, 0.400, {
+    {"THE WRAPPED MUMMY", 84, 150, 6, 120, 6, true, 56, "", 6, 6, 18, true, false, 0.780, {
         "........................",
         "...........##...........",
         "..oooooooooooooooooooo..",
@@ -386,7 +387,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
         "........................",
         "........................",
-    }},
+    }, 16},
     // 26
     {"THE LOTUS BLOSSOM", 114, 250, 8, 200, 0, false, 18, "", 6, 6, 23, true, false, 0.650, {
         "........................",
@@ -402,8 +403,11 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "....################....",
         "........................",
     }, 16},
-    // 27
-    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 8, 8, 14, true, false, 0.700, {
+    // 27: six curses on a board without walls or flowers, which random play
+    // only gets stuck on near its end: a player who casts the curses clears
+    // every arrangement tried, so the deal is tuned to get stuck as often
+    // as it can.
+    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 8, 8, 14, true, false, 0.780, {
         "........................",
         "........................",
         ".....oooooooooooooo.....",
@@ -416,7 +420,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".....oooooooooooooo.....",
         "........................",
         "........................",
-    }, 8},
+    }, 16},
     // 28
     {"THE SOLAR BARQUE", 132, 270, 8, 240, 0, false, 33, "", 6, 6, 28, true, false, 0.650, {
         "........................",
@@ -433,7 +437,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "########################",
     }, 8},
     // 29
-    {"THE DJED PILLAR", 100, 250, 10, 220, 4, false, 12, "", 4, 4, 16, true, false, 0.420, {
+    {"THE DJED PILLAR", 100, 250, 10, 220, 4, false, 12, "", 4, 4, 23, true, false, 0.620, {
         "........................",
         "....oooooooooooooooo....",
         ".....oooo######oooo.....",
@@ -446,9 +450,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".........oooooo.........",
         ".......oooooooooo.......",
         "........................",
-    }},
+    }, 16},
     // 30
-    {"THE COLONNADE OF LUXOR", 106, 175, 8, 150, 2, false, 50, "", 6, 4, 17, true, false, 0.420, {
+    {"THE COLONNADE OF LUXOR", 106, 175, 8, 150, 2, false, 50, "", 6, 4, 17, true, false, 0.600, {
         "........................",
         "...........##...........",
         ".oo#oo#oo#....#oo#oo#oo.",
@@ -508,7 +512,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }, 8},
     // 34
-    {"THE VALLEY OF THE KINGS", 108, 180, 8, 160, 2, false, 80, "", 6, 4, 20, true, false, 0.420, {
+    {"THE VALLEY OF THE KINGS", 108, 180, 8, 160, 2, false, 80, "", 6, 4, 24, true, false, 0.600, {
         "........................",
         "........................",
         "...oooooooo..oooooooo...",
@@ -521,9 +525,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".#o#o#o#o#oooo#o#o#o#o#.",
         ".######################.",
         "........................",
-    }},
+    }, 8},
     // 35
-    {"THE COLOSSI OF MEMNON", 126, 240, 8, 220, 2, false, 84, "", 8, 6, 28, true, false, 0.450, {
+    {"THE COLOSSI OF MEMNON", 126, 240, 8, 220, 2, false, 84, "", 8, 6, 28, true, false, 0.600, {
         "........................",
         ".#########....#########.",
         ".#oooooooooooooooooooo#.",
@@ -553,22 +557,22 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 37
-    {"THE CROSSED SCEPTRES", 108, 180, 10, 160, 2, false, 17, "", 6, 6, 22, true, false, 0.330, {
-        ".####..............####.",
-        "#oooooo..........oooooo#",
-        "#..oooooo......oooooo..#",
-        "#...oooooo....oooooo...#",
-        "......oooooooooooo......",
+    {"THE CROSSED SCEPTRES", 108, 180, 10, 160, 2, false, 17, "", 6, 6, 24, true, false, 0.300, {
+        "...........##...........",
+        ".ooo#ooo........ooo#ooo.",
+        "...ooo#ooo....ooo#ooo...",
+        ".....ooo#oooooo#ooo.....",
         ".......oooooooooo.......",
-        ".........oooooo.........",
         "........oooooooo........",
         "......oooooooooooo......",
-        ".....oooooo..oooooo.....",
-        "...oooooo......oooooo...",
-        ".#.........#..........#.",
-    }, 8},
+        "....ooo#ooo..ooo#ooo....",
+        "..ooo#ooo......ooo#ooo..",
+        ".oo#ooo..........ooo#oo.",
+        ".oooo..............oooo.",
+        "..........###...........",
+    }, 16},
     // 38
-    {"THE CAT OF BASTET", 86, 170, 8, 140, 4, false, 40, "", 6, 6, 17, true, false, 0.300, {
+    {"THE CAT OF BASTET", 86, 170, 8, 140, 4, false, 40, "", 8, 6, 18, true, false, 0.420, {
         "........................",
         ".......#o......o#.......",
         "........oo....oo........",
@@ -581,7 +585,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "..oooooooooooooooooooo..",
         ".....##############.....",
         "........................",
-    }},
+    }, 16},
     // 39
     {"THE HALL OF JUDGEMENT", 126, 280, 8, 260, 0, false, 84, "", 6, 6, 27, true, false, 0.300, {
         "########################",
@@ -613,7 +617,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 41
-    {"THE TEMPLE OF ABU SIMBEL", 148, 290, 8, 240, 2, false, 80, "", 6, 6, 34, true, false, 0.300, {
+    {"THE TEMPLE OF ABU SIMBEL", 148, 290, 8, 240, 2, false, 80, "", 6, 6, 34, true, false, 0.420, {
         "########################",
         ".oooooooooooooooooooooo.",
         ".oooooooooooooooooooooo.",
@@ -626,7 +630,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".oooooooooooooooooooooo.",
         "########################",
         "........................",
-    }},
+    }, 16},
     // 42
     {"THE GREAT SPHINX", 152, 333, 8, 270, 0, false, 32, "", 6, 6, 35, true, false, 0.300, {
         "........................",
@@ -643,7 +647,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 43
-    {"THE TOMBS OF THE NOBLES", 138, 300, 8, 260, 2, false, 64, "", 8, 6, 31, true, false, 0.200, {
+    {"THE TOMBS OF THE NOBLES", 138, 300, 8, 260, 2, false, 64, "", 8, 6, 31, true, false, 0.300, {
         "........................",
         "..........oooo..........",
         ".oooooooooooooooooooooo.",
@@ -656,7 +660,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".oo#oo#oo#oooo#oo#oo#oo.",
         ".######################.",
         "........................",
-    }},
+    }, 16},
     // 44
     {"THE WALLS OF THEBES", 196, 560, 8, 450, 0, false, 66, "", 12, 10, 40, true, false, 0.220, {
         "########################",
@@ -688,7 +692,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".........######.........",
     }, 4},
     // 46
-    {"THE BOOK OF THE DEAD", 164, 250, 8, 200, 2, false, 96, "", 8, 6, 37, true, false, 0.200, {
+    {"THE BOOK OF THE DEAD", 164, 250, 8, 200, 2, false, 96, "", 8, 6, 37, true, false, 0.300, {
         "########################",
         ".oooooooooooooooooooooo.",
         ".oooooooooooooooooooooo.",
@@ -701,7 +705,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".#o######o####o######o#.",
         ".oooooooooooooooooooooo.",
         "...##################...",
-    }},
+    }, 16},
     // 47
     {"THE GOLDEN MASK", 180, 360, 8, 280, 0, false, 52, "", 8, 6, 41, true, false, 0.200, {
         "........................",
@@ -748,7 +752,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "########################",
     }},
     // 50
-    {"THE ETERNAL PHARAOH", 184, 360, 10, 320, 2, false, 88, "", 16, 12, 39, true, false, 0.080, {
+    {"THE ETERNAL PHARAOH", 184, 360, 10, 320, 2, false, 88, "", 16, 12, 39, true, false, 0.120, {
         "#....##############....#",
         "#oooo#ooo#oooo#ooo#oooo#",
         "#oooo#oooooooo#ooo#oooo#",
@@ -761,7 +765,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "#oooo#ooo#oooooooo#oooo#",
         "#oooo#ooo#oooo#ooo#oooo#",
         "#....##############....#",
-    }},
+    }, 8},
 };
 
 // One design per grade; its five templates are five builds of it.

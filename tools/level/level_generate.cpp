@@ -68,8 +68,9 @@ int level_generate(int argc, char **argv)
             todo[i]->ok = level_build(*todo[i]->design, todo[i]->seed, &todo[i]->built, &todo[i]->error);
             std::lock_guard<std::mutex> lock(print);
             if (todo[i]->ok)
-                std::fprintf(stderr, "%s  %.3f (target %.2f)  %.2f pairs  %s%s\n", todo[i]->name.c_str(),
-                             todo[i]->built.share, todo[i]->design->target, todo[i]->built.choices,
+                std::fprintf(stderr, "%s  %.3f (target %.2f)  random %.3f  %.2f pairs  clock %.3f  %s%s\n",
+                             todo[i]->name.c_str(), todo[i]->built.player.cleared, todo[i]->design->target,
+                             todo[i]->built.share, todo[i]->built.choices, todo[i]->built.player.clock_used,
                              todo[i]->built.record.title,
                              todo[i]->built.solver_checked ? "" : "  (the solver ran out of time)");
             else
@@ -97,16 +98,19 @@ int level_generate(int argc, char **argv)
         return 0;
     std::string solutions = "# Removal sequences that clear the built-in levels, written by\n"
                             "# 'sandmere-level generate'.  Each level starts with its name in brackets.\n";
-    std::string report = "# Two difficulty figures of each built-in level, written by 'sandmere-level generate':\n"
-                         "# the share of " +
-                         std::to_string(LEVEL_REPORT_GAMES) +
-                         " random games that clear it (choosing uniformly among the removable\n"
-                         "# pairs), and the mean number of removable pairs before each move of its stored solution.\n";
+    std::string report =
+        "# The difficulty figures of each built-in level, written by 'sandmere-level generate', over " +
+        std::to_string(LEVEL_REPORT_GAMES) +
+        " games each:\n"
+        "# random games cleared (choosing uniformly among the removable pairs, no curses); removable pairs\n"
+        "# per move of its stored solution; a player's games cleared (random pairs, the level's curses cast\n"
+        "# when no pair is left, on a tile that opens a pair); the share of the single-player clock those\n"
+        "# games take, looking at one random tile a second until one can be moved.\n";
     for (Job &j : jobs) {
         solutions += "[" + j.name + "]\n" + solve_format(j.built.moves);
-        char line[96];
-        std::snprintf(line, sizeof line, "%-15s %5.3f %6.2f  %s\n", j.name.c_str(), j.built.share, j.built.choices,
-                      j.built.record.title);
+        char line[128];
+        std::snprintf(line, sizeof line, "%-15s %5.3f %6.2f %5.3f %5.3f  %s\n", j.name.c_str(), j.built.share,
+                      j.built.choices, j.built.player.cleared, j.built.player.clock_used, j.built.record.title);
         report += line;
     }
     if (!write_text(root + "/tools/level/solutions.txt", solutions) ||

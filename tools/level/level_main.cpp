@@ -5,6 +5,10 @@
 //   sandmere-level solve FILE [SECONDS]  a removal sequence that clears the
 //                                        level, or unsolved / unknown
 //   sandmere-level measure FILE [GAMES]  share of random games that clear it
+//   sandmere-level player FILE [GAMES]   share of games played as a player
+//                                        plays them (with the level's
+//                                        curses) that clear it, and the mean
+//                                        share of the clock they take
 //   sandmere-level replay FILE MOVES     checks a removal sequence
 //   sandmere-level choices FILE MOVES    mean number of removable pairs
 //                                        before each move of a sequence
@@ -139,7 +143,14 @@ int cmd_solve(Level *l)
 
 int cmd_measure(Level *l)
 {
-    std::printf("%.3f\n", solve_random_share(&l->b, int(l->number), 0xD1FF1C0174ull));
+    std::printf("%.3f\n", solve_random_share(&l->b, int(l->number), LEVEL_REPORT_SEED));
+    return 0;
+}
+
+int cmd_player(Level *l)
+{
+    SolvePlayerFigures f = solve_player_games(&l->b, l->r.curses, l->r.time_single, int(l->number), LEVEL_REPORT_SEED);
+    std::printf("%.3f %.3f\n", f.cleared, f.clock_used);
     return 0;
 }
 
@@ -181,6 +192,7 @@ const LevelCommand level_commands[] = {
     {"info", cmd_info, EXTRA_NONE, 0, 0, 0, "info needs FILE"},
     {"solve", cmd_solve, EXTRA_NUMBER, 20, 0.01, 86400, "solve needs FILE and at most a time limit in seconds"},
     {"measure", cmd_measure, EXTRA_NUMBER, 1000, 1, 1e7, "measure needs FILE and at most a number of games"},
+    {"player", cmd_player, EXTRA_NUMBER, 1000, 1, 1e7, "player needs FILE and at most a number of games"},
     {"replay", cmd_replay, EXTRA_MOVES, 0, 0, 0, "replay needs FILE and MOVES"},
     {"choices", cmd_choices, EXTRA_MOVES, 0, 0, 0, "choices needs FILE and MOVES"},
 };
@@ -211,6 +223,7 @@ int main(int argc, char **argv)
             return tool_finish("sandmere-level", level_generate(argc - 2, argv + 2));
     }
     std::fprintf(stderr, "usage: sandmere-level info FILE | solve FILE [SECONDS] | measure FILE [GAMES] |\n"
-                         "       replay FILE MOVES | choices FILE MOVES | generate ROOT [NAME...]\n");
+                         "       player FILE [GAMES] | replay FILE MOVES | choices FILE MOVES |\n"
+                         "       generate ROOT [NAME...]\n");
     return 2;
 }

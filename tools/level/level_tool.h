@@ -30,7 +30,7 @@ struct LevelDesign {
     int birds, heads, quads;
     bool snakes;       // the look-alike snake pictures may be used
     bool heads_single; // one of each head picture (the heads must be 4)
-    double target;     // wanted share of random games that clear the board
+    double target;     // wanted share of a player's games that clear the board
     const char *picture[12];
     // How hard the generator works at the target: the candidates and the
     // picture swaps are multiplied by it.  Layouts whose first deals land
@@ -46,18 +46,22 @@ extern const LevelDesign solitaire_designs[SOLITAIRE_GRADES]; // one per grade; 
 // A title the large font can show: 1..24 capitals, spaces and ! . , : ' -
 bool level_title_valid(const char *title);
 
-// A built level: its record, a removal sequence that clears it, the share
-// of LEVEL_REPORT_GAMES random games that clear it, the mean number of
-// removable pairs along that sequence, and whether the solver found its own
-// way through within its time.
+// A built level: its record, a removal sequence that clears it, its
+// difficulty figures (over LEVEL_REPORT_GAMES games from LEVEL_REPORT_SEED:
+// the share of random games that clear it, the mean number of removable
+// pairs along that sequence, the share of games played as a player plays
+// them that clear it and the share of the clock they take), and whether the
+// solver found its own way through within its time.
 struct LevelBuilt {
     LevelRecord record;
     std::vector<SolveMove> moves;
     double share;
     double choices;
+    SolvePlayerFigures player;
     bool solver_checked;
 };
 constexpr int LEVEL_REPORT_GAMES = 1000;
+constexpr uint64_t LEVEL_REPORT_SEED = 0xD1FF1C0174ull;
 bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::string *error);
 
 int level_generate(int argc, char **argv);
