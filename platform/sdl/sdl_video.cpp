@@ -294,11 +294,71 @@ void sdl_video_draw_frozen()
     if (!sdl_video_ready())
         return;
     video.whole = true;
-    if (sdl_win.path == SDL_PATH_LIGHT)
+    if (sdl_win.path == SDL_PATH_LIGHT) {
+        // The window surface then holds the picture again, under whatever
+        // the dialogs draw; they put back what they covered when they end.
         light_upload(nullptr, 0, false);
-    else
-        gpu_draw(false);
-    video.whole = true; // the dialog draws over it; the game's next frame goes up whole
+        return;
+    }
+    gpu_draw(false);
+    video.whole = true; // the game's next frame goes up whole
+}
+
+bool sdl_video_window_current()
+{
+    if (!sdl_video_ready() || sdl_win.path != SDL_PATH_LIGHT || !video.shown || video.whole)
+        return false;
+    refresh_map();
+    SDL_Surface *s = SDL_GetWindowSurface(sdl_win.window);
+    return !video.whole && s && s == video.surface && s->w == video.map_w && s->h == video.map_h;
+}
+
+SDL_Rect sdl_video_restore(const SDL_Rect &wanted)
+{
+    SDL_Surface *s = video.surface;
+    if (!s)
+        return SDL_Rect{0, 0, 0, 0};
+    SDL_Rect r = {std::max(wanted.x, 0), std::max(wanted.y, 0), 0, 0};
+    r.w = std::min(wanted.x + wanted.w, s->w) - r.x;
+    r.h = std::min(wanted.y + wanted.h, s->h) - r.y;
+    if (r.w <= 0 || r.h <= 0)
+        return SDL_Rect{0, 0, 0, 0};
+    // The picture pixels the rectangle shows, and every window pixel that
+    // shows them: the rectangle grows to whole picture pixels.
+    const ScaleRect &place = video.map.place;
+    int i0 = std::max(r.x, place.x) - place.x, i1 = std::min(r.x + r.w, place.x + place.w) - place.x;
+    int j0 = std::max(r.y, place.y) - place.y, j1 = std::min(r.y + r.h, place.y + place.h) - place.y;
+    ScaleRect pic = {0, 0, 0, 0};
+    if (i1 > i0 && j1 > j0) {
+        int x0 = video.map.src_x[size_t(i0)], x1 = video.map.src_x[size_t(i1 - 1)] + 1;
+        int y0 = video.map.src_y[size_t(j0)], y1 = video.map.src_y[size_t(j1 - 1)] + 1;
+        pic = {x0, y0, x1 - x0, y1 - y0};
+        ScaleRect w = scale_window_rect(video.map, pic);
+        int rx1 = std::max(r.x + r.w, w.x + w.w), ry1 = std::max(r.y + r.h, w.y + w.h);
+        r.x = std::min(r.x, w.x);
+        r.y = std::min(r.y, w.y);
+        r.w = rx1 - r.x;
+        r.h = ry1 - r.y;
+    }
+    uint32_t lut[256];
+    make_lut(s->format, lut);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)
+        return SDL_Rect{0, 0, 0, 0};
+    // The bars inside it black, the picture converted.
+    Uint32 black = SDL_MapRGB(s->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{r.x, r.y, r.w, place.y - r.y},
+                              {r.x, place.y + place.h, r.w, r.y + r.h - (place.y + place.h)},
+                              {r.x, r.y, place.x - r.x, r.h},
+                              {place.x + place.w, r.y, r.x + r.w - (place.x + place.w), r.h}};
+    for (const SDL_Rect &b : bars)
+        if (b.w > 0 && b.h > 0)
+            SDL_FillRect(s, &b, black);
+    if (pic.w > 0)
+        scale_convert(video.map, video.frame, lut, pic, static_cast<uint8_t *>(s->pixels), s->pitch,
+                      s->format->BytesPerPixel);
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
+    return r;
 }
 
 void be_present(const uint8_t *pixels, int pitch, const VidColour *palette, bool)
