@@ -371,6 +371,48 @@ TEST_F(Video, PackedBitmapsAreCopiedFromTheTopAtFullAndHalfSize)
     vid_release_surface(s);
 }
 
+// A partial flip copies its rectangles from the back buffer to the front,
+// cut to the screen, and leaves the rest of the front and the whole back
+// buffer as they were.
+TEST_F(Video, PartialFlipsCopyOnlyTheirRectangles)
+{
+    WinRect all = {0, 0, 800, 600};
+    const struct {
+        const char *what;
+        std::vector<WinRect> rects;
+        WinRect copied; // the part of the front that takes the back's picture
+    } cases[] = {
+        {"one rectangle", {{10, 20, 30, 25}}, {10, 20, 30, 25}},
+        {"one beyond the edges", {{780, 590, 900, 700}}, {780, 590, 800, 600}},
+        {"one wholly outside", {{-50, -50, -1, -1}}, {0, 0, 0, 0}},
+        {"an empty one", {{40, 40, 40, 90}}, {0, 0, 0, 0}},
+        {"none", {}, {0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        vid_dc_fill_rect(back, &all, vid_palette_index(1));
+        ASSERT_EQ(vid_flip(primary), VID_OK); // the front all 1
+        vid_dc_fill_rect(back, &all, vid_palette_index(2));
+        int before = hl_frames_presented();
+        EXPECT_EQ(vid_flip_rects(primary, c.rects.data(), int(c.rects.size())), VID_OK) << c.what;
+        EXPECT_EQ(hl_frames_presented(), before + 1) << c.what << ": a frame presented";
+        for (int y = 0; y < 600; y += 1)
+            for (int x = 0; x < 800; x += 1) {
+                bool in = x >= c.copied.left && x < c.copied.right && y >= c.copied.top && y < c.copied.bottom;
+                if (!in && (x % 7 || y % 7))
+                    continue; // inside every pixel, outside a sample
+                ASSERT_EQ(px(primary, x, y), in ? 2 : 1) << c.what << " at " << x << ", " << y;
+                ASSERT_EQ(px(back, x, y), 2) << c.what << ": the back buffer keeps its picture";
+            }
+    }
+    WinRect r = {0, 0, 1, 1};
+    EXPECT_EQ(vid_flip_rects(primary, nullptr, 1), VID_ERR_GENERIC);
+    EXPECT_EQ(vid_flip_rects(primary, &r, -1), VID_ERR_GENERIC);
+    EXPECT_EQ(vid_flip_rects(back, &r, 1), VID_ERR_GENERIC);
+    hl_video_lose_surfaces();
+    EXPECT_EQ(vid_flip_rects(primary, &r, 1), VID_ERR_SURFACELOST);
+    EXPECT_EQ(vid_restore(primary), VID_OK);
+}
+
 TEST_F(Video, LostSurfacesFailUntilRestored)
 {
     VidSurface *s = vid_create_surface(4, 4);

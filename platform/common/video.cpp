@@ -1,6 +1,7 @@
 // The display device in memory: 8-bit surfaces, palettes, blits, flips and
 // the device-context fills.  Both backends share it; a backend only shows
 // the front buffer (be_present) and paces the flips (be_flip_ready).
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include "../plat_vid.h"
@@ -399,6 +400,37 @@ VidResult vid_flip(VidSurface *primary)
         return VID_ERR_SURFACELOST;
     primary->pixels.swap(primary->back->pixels);
     present(false);
+    return VID_OK;
+}
+
+VidResult vid_flip_rects(VidSurface *primary, const WinRect *rects, int count)
+{
+    if (!primary || !primary->primary || count < 0 || (count > 0 && !rects))
+        return VID_ERR_GENERIC;
+    if (primary->lost)
+        return VID_ERR_SURFACELOST;
+    constexpr int MAX_RECTS = 8;
+    WinRect shown[MAX_RECTS];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        WinRect r = {std::max(rects[i].left, 0), std::max(rects[i].top, 0), std::min(rects[i].right, primary->w),
+                     std::min(rects[i].bottom, primary->h)};
+        if (r.left >= r.right || r.top >= r.bottom)
+            continue;
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(primary->pixels.data() + size_t(y) * size_t(primary->w) + size_t(r.left),
+                        primary->back->pixels.data() + size_t(y) * size_t(primary->w) + size_t(r.left),
+                        size_t(r.right - r.left));
+        if (n < MAX_RECTS) {
+            shown[n++] = r;
+        } else {
+            // More than the backend takes at once: the last one grows to hold them.
+            WinRect &l = shown[MAX_RECTS - 1];
+            l = {std::min(l.left, r.left), std::min(l.top, r.top), std::max(l.right, r.right),
+                 std::max(l.bottom, r.bottom)};
+        }
+    }
+    be_present_part(primary->pixels.data(), primary->w, shown_palette(), shown, n);
     return VID_OK;
 }
 

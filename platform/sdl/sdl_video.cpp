@@ -393,6 +393,53 @@ void be_present(const uint8_t *pixels, int pitch, const VidColour *palette, bool
         video.whole = true;
 }
 
+void be_present_part(const uint8_t *pixels, int pitch, const VidColour *palette, const WinRect *rects, int count)
+{
+    if (!sdl_video_ready() || !pixels || !palette)
+        return;
+    if (!video.shown || video.whole || pitch != GAME_W ||
+        std::memcmp(palette, video.palette, sizeof video.palette) != 0) {
+        be_present(pixels, pitch, palette, false);
+        return;
+    }
+    // Only the rectangles may have changed: the rest is neither compared
+    // nor converted, and what in them is the same as on screen is left out.
+    ScaleRect changed[MAX_RECTS];
+    int n = 0;
+    for (int i = 0; i < count && n < MAX_RECTS; ++i) {
+        const WinRect &r = rects[i];
+        int top = r.bottom, bottom = r.top, left = r.right, right = r.left;
+        for (int y = r.top; y < r.bottom; ++y) {
+            const uint8_t *a = video.frame + y * GAME_W, *b = pixels + y * GAME_W;
+            int l = r.left, e = r.right;
+            while (l < e && a[l] == b[l])
+                ++l;
+            if (l == e)
+                continue;
+            while (a[e - 1] == b[e - 1])
+                --e;
+            top = std::min(top, y);
+            bottom = y + 1;
+            left = std::min(left, l);
+            right = std::max(right, e);
+        }
+        if (top < bottom)
+            changed[n++] = {left, top, right - left, bottom - top};
+    }
+    for (int i = 0; i < n; ++i)
+        for (int y = changed[i].y; y < changed[i].y + changed[i].h; ++y)
+            std::memcpy(video.frame + y * GAME_W + changed[i].x, pixels + y * GAME_W + changed[i].x,
+                        size_t(changed[i].w));
+    if (n > 0) {
+        video.shown = upload(changed, n);
+        if (!video.shown)
+            video.whole = true;
+    }
+    // The program said what changed: nothing else needs looking for, so the
+    // loop may hold the picture at once.
+    video.still = STILL_FRAMES;
+}
+
 bool be_flip_ready()
 {
     if (!sdl_video_ready())
