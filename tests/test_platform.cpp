@@ -268,10 +268,11 @@ protected:
     }
 };
 
-// Keyed copies go eight pixels at a time: every width, every place of the
-// key pixels and keys whose bits trip word arithmetic (0, 0x7F, 0x80, 0xFF
-// beside neighbours that differ in one bit) give exactly the pixel-by-pixel
-// result.
+// Keyed copies go sixteen and eight pixels at a time: every width, every
+// place of the key pixels (scattered, and in whole blocks that are all key
+// or have none, at every offset) and keys whose bits trip word arithmetic
+// (0, 0x7F, 0x80, 0xFF beside neighbours that differ in one bit) give
+// exactly the pixel-by-pixel result.
 TEST_F(Video, KeyedCopiesMatchPixelByPixelAtEveryWidthAndKey)
 {
     const uint8_t keys[] = {0, 1, 0x7F, 0x80, 0xFE, 0xFF};
@@ -279,34 +280,40 @@ TEST_F(Video, KeyedCopiesMatchPixelByPixelAtEveryWidthAndKey)
     uint32_t seed = 1;
     auto next = [&] { return seed = seed * 1103515245u + 12345u; };
     for (uint8_t key : keys)
-        for (int w = 1; w <= 21; ++w) {
-            VidSurface *sheet = vid_create_surface(w, 1);
-            ASSERT_NE(sheet, nullptr);
-            uint8_t *sp;
-            int pitch;
-            ASSERT_EQ(vid_lock(sheet, &sp, &pitch), VID_OK);
-            std::vector<uint8_t> src(static_cast<size_t>(w)), dst(static_cast<size_t>(w));
-            for (int i = 0; i < w; ++i) {
-                uint32_t r = next() >> 16;
-                src[size_t(i)] = r % 3 == 0 ? key : near_values[r / 3 % 8];
-                dst[size_t(i)] = uint8_t(next() >> 20);
-                sp[i] = src[size_t(i)];
+        for (int w = 1; w <= 40; ++w)
+            for (int fill = 0; fill < 4; ++fill) {
+                VidSurface *sheet = vid_create_surface(w, 1);
+                ASSERT_NE(sheet, nullptr);
+                uint8_t *sp;
+                int pitch;
+                ASSERT_EQ(vid_lock(sheet, &sp, &pitch), VID_OK);
+                std::vector<uint8_t> src(static_cast<size_t>(w)), dst(static_cast<size_t>(w));
+                for (int i = 0; i < w; ++i) {
+                    uint32_t r = next() >> 16;
+                    // Fill 0 scatters the key; 1 to 3 lay it in blocks of 16 at offsets 0, 5 and 11.
+                    bool hole = fill == 0 ? r % 3 == 0 : ((i + (fill - 1) * 5 + (fill == 3)) / 16) % 2 == 1;
+                    src[size_t(i)] = hole ? key : near_values[r / 3 % 8];
+                    if (fill > 0 && !hole && src[size_t(i)] == key) // blocks: the key only in them
+                        src[size_t(i)] = uint8_t(key ^ 1);
+                    dst[size_t(i)] = uint8_t(next() >> 20);
+                    sp[i] = src[size_t(i)];
+                }
+                vid_unlock(sheet);
+                vid_set_colour_key(sheet, key);
+                uint8_t *bp;
+                ASSERT_EQ(vid_lock(back, &bp, &pitch), VID_OK);
+                for (int i = 0; i < w; ++i)
+                    bp[3 * pitch + 5 + i] = dst[size_t(i)];
+                vid_unlock(back);
+                WinRect all = {0, 0, w, 1};
+                ASSERT_EQ(vid_blt_fast(back, 5, 3, sheet, &all, true), VID_OK);
+                for (int i = 0; i < w; ++i) {
+                    uint8_t want = src[size_t(i)] != key ? src[size_t(i)] : dst[size_t(i)];
+                    ASSERT_EQ(px(back, 5 + i, 3), want)
+                        << "key " << int(key) << " width " << w << " fill " << fill << " at " << i;
+                }
+                vid_release_surface(sheet);
             }
-            vid_unlock(sheet);
-            vid_set_colour_key(sheet, key);
-            uint8_t *bp;
-            ASSERT_EQ(vid_lock(back, &bp, &pitch), VID_OK);
-            for (int i = 0; i < w; ++i)
-                bp[3 * pitch + 5 + i] = dst[size_t(i)];
-            vid_unlock(back);
-            WinRect all = {0, 0, w, 1};
-            ASSERT_EQ(vid_blt_fast(back, 5, 3, sheet, &all, true), VID_OK);
-            for (int i = 0; i < w; ++i) {
-                uint8_t want = src[size_t(i)] != key ? src[size_t(i)] : dst[size_t(i)];
-                ASSERT_EQ(px(back, 5 + i, 3), want) << "key " << int(key) << " width " << w << " at " << i;
-            }
-            vid_release_surface(sheet);
-        }
 }
 
 TEST_F(Video, BlitsCopyWithAndWithoutTheColourKeyAndRefuseOutsideRectangles)

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include "../plat_vid.h"
 #include "backend.h"
 #include "win_internal.h"
@@ -91,15 +94,33 @@ void present(bool palette_changed)
         be_present(vid.primary->pixels.data(), vid.primary->w, shown_palette(), palette_changed);
 }
 
-// One row of a colour-keyed copy, eight pixels at a time: the pixels equal
-// to the key are found with word arithmetic and keep what was there.  The
-// game's frames are mostly keyed sprite copies, and a byte loop with a
-// branch per pixel was half of a frame's cost.
+// One row of a colour-keyed copy, sixteen pixels at a time where the
+// machine has SSE2 (every x86-64 does), then eight at a time: the pixels
+// equal to the key are found at once and keep what was there.  The game's
+// frames are mostly keyed sprite copies, and a byte loop with a branch per
+// pixel was half of a frame's cost.
 void keyed_row(uint8_t *d, const uint8_t *s, int w, uint8_t key)
 {
     constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = 0x7F7F7F7F7F7F7F7Full;
     const uint64_t keys = ONES * key;
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i kv = _mm_set1_epi8(char(key));
+    for (; i + 16 <= w; i += 16) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        __m128i hole = _mm_cmpeq_epi8(src, kv); // all ones where the pixel is the key
+        int m = _mm_movemask_epi8(hole);
+        if (m == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), src);
+            continue;
+        }
+        if (m == 0xFFFF)
+            continue;
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i),
+                         _mm_or_si128(_mm_and_si128(hole, dst), _mm_andnot_si128(hole, src)));
+    }
+#endif
     for (; i + 8 <= w; i += 8) {
         uint64_t src, dst;
         std::memcpy(&src, s + i, 8);

@@ -21,6 +21,10 @@ constexpr int GAME_W = SCALE_PIC_W, GAME_H = SCALE_PIC_H;
 constexpr int STILL_FRAMES = 3;         // unchanged flips in a row before holding
 constexpr uint64_t STILL_HOLD_MS = 250; // one frame this often while still (all else ends the hold at once)
 constexpr int MAX_RECTS = 16;
+// Conversions this large use the palette's pairs (sdl_scale.h), which are
+// dropped again once no such conversion came for a while.
+constexpr long PAIRS_AREA = long(GAME_W) * GAME_H / 4;
+constexpr uint64_t PAIRS_KEEP_MS = 2000;
 
 struct SdlVideo {
     uint8_t frame[GAME_W * GAME_H];    // the picture on screen
@@ -34,6 +38,12 @@ struct SdlVideo {
     int map_w, map_h;              // the window size the map is for
     SDL_Surface *surface;          // light path: the window surface last drawn into
     std::vector<uint32_t> staging; // GPU path: one converted rectangle
+    // The palette as window pixels, for the palette and pixel format it was made for.
+    ScaleLut lut;
+    VidColour lut_palette[256];
+    Uint32 lut_format;
+    bool lut_valid;
+    uint64_t pairs_used; // when the pairs last served
 };
 
 SdlVideo video;
@@ -60,13 +70,39 @@ void refresh_map()
     video.whole = true;
 }
 
-void make_lut(const SDL_PixelFormat *format, uint32_t lut[256])
+// The palette shown as pixels of `format` (none: the GPU path's ARGB),
+// made again only when the palette or the format changed; with the pairs
+// for a conversion of `area` picture pixels or more of PAIRS_AREA.
+const ScaleLut &lut_for(const SDL_PixelFormat *format, long area)
 {
-    for (int i = 0; i < 256; ++i) {
-        const VidColour &c = video.palette[i];
-        lut[i] = format ? SDL_MapRGB(format, c.r, c.g, c.b)
-                        : 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    Uint32 f = format ? format->format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    bool changed = !video.lut_valid || f != video.lut_format ||
+                   std::memcmp(video.palette, video.lut_palette, sizeof video.palette) != 0;
+    if (changed) {
+        for (int i = 0; i < 256; ++i) {
+            const VidColour &c = video.palette[i];
+            video.lut.one[i] = format ? SDL_MapRGB(format, c.r, c.g, c.b)
+                                      : 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        }
+        std::memcpy(video.lut_palette, video.palette, sizeof video.palette);
+        video.lut_format = f;
+        video.lut_valid = true;
+        scale_lut_drop_pairs(&video.lut); // made from the old pixels
     }
+    if (area >= PAIRS_AREA) {
+        if (video.lut.two.empty())
+            scale_lut_pairs(&video.lut);
+        video.pairs_used = be_now_ms();
+    }
+    return video.lut;
+}
+
+long area_of(const ScaleRect *rects, int n)
+{
+    long a = 0;
+    for (int i = 0; i < n; ++i)
+        a += long(rects[i].w) * rects[i].h;
+    return a;
 }
 
 // Light path: the rectangles into the window surface, then onto the screen.
@@ -88,8 +124,7 @@ bool light_upload(const ScaleRect *rects, int n, bool present)
         rects = &all;
         n = 1;
     }
-    uint32_t lut[256];
-    make_lut(s->format, lut);
+    const ScaleLut &lut = lut_for(s->format, area_of(rects, n));
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)
         return false;
     if (whole)
@@ -125,15 +160,13 @@ bool gpu_upload(const ScaleRect *rects, int n)
         rects = &all;
         n = 1;
     }
-    uint32_t lut[256];
-    make_lut(nullptr, lut);
+    const ScaleLut &lut = lut_for(nullptr, area_of(rects, n));
     video.staging.resize(size_t(GAME_W) * GAME_H);
     for (int i = 0; i < n; ++i) {
         const ScaleRect &r = rects[i];
-        uint32_t *d = video.staging.data();
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x)
-                *d++ = lut[video.frame[y * GAME_W + x]];
+        for (int y = 0; y < r.h; ++y)
+            scale_convert_span(video.staging.data() + size_t(y) * size_t(r.w),
+                               video.frame + size_t(r.y + y) * GAME_W + size_t(r.x), r.w, lut);
         SDL_Rect sr = {r.x, r.y, r.w, r.h};
         if (SDL_UpdateTexture(sdl_win.texture, &sr, video.staging.data(), r.w * 4) != 0)
             return false;
@@ -340,8 +373,7 @@ SDL_Rect sdl_video_restore(const SDL_Rect &wanted)
         r.w = rx1 - r.x;
         r.h = ry1 - r.y;
     }
-    uint32_t lut[256];
-    make_lut(s->format, lut);
+    const ScaleLut &lut = lut_for(s->format, long(pic.w) * pic.h);
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)
         return SDL_Rect{0, 0, 0, 0};
     // The bars inside it black, the picture converted.
@@ -445,6 +477,8 @@ bool be_flip_ready()
     if (!sdl_video_ready())
         return false;
     uint64_t now = be_now_ms();
+    if (!video.lut.two.empty() && now > video.pairs_used + PAIRS_KEEP_MS)
+        scale_lut_drop_pairs(&video.lut); // no whole frames for a while: the 512 KiB go back
     bool holding = video.still >= STILL_FRAMES;
     uint64_t due = video.last_flip + (holding ? STILL_HOLD_MS : frame_interval_ms());
     if (now < due) {
