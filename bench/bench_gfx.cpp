@@ -123,6 +123,7 @@ struct Converter {
             lut.one[i] = 0xFF000000u | uint32_t(pal[i].r) << 16 | uint32_t(pal[i].g) << 8 | pal[i].b;
         scale_lut_pairs(&lut); // as the backend has them for whole frames
     }
+    ~Converter() { scale_lut_drop_pairs(&lut); }
     void front()
     {
         uint8_t *p = nullptr;

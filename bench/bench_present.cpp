@@ -26,6 +26,7 @@ struct Present {
         scale_lut_pairs(&pairs);
         scale_build(&map, ww, wh);
     }
+    ~Present() { scale_lut_drop_pairs(&pairs); }
 };
 
 void BM_present_whole_frame_1080p(benchmark::State &state)
@@ -65,7 +66,7 @@ void BM_present_palette_pairs(benchmark::State &state)
     Present p;
     for (auto _ : state) {
         scale_lut_pairs(&p.pairs);
-        benchmark::DoNotOptimize(p.pairs.two.data());
+        benchmark::DoNotOptimize(p.pairs.two);
     }
 }
 

@@ -99,8 +99,7 @@ TEST(Scale, ChangedRectanglesGiveTheWholeConversion)
         lut[i] = lut_entry(i);
     ScaleLut pairs;
     std::memcpy(pairs.one, lut, sizeof lut);
-    scale_lut_pairs(&pairs);
-    ASSERT_EQ(pairs.two.size(), 65536u);
+    ASSERT_TRUE(scale_lut_pairs(&pairs));
     EXPECT_EQ(pairs.two[0x1234], uint64_t(lut[0x34]) | uint64_t(lut[0x12]) << 32) << "the first pixel low";
     std::mt19937 rng(7);
     std::vector<uint8_t> before(W * H), after(W * H);
@@ -139,6 +138,8 @@ TEST(Scale, ChangedRectanglesGiveTheWholeConversion)
                     convert(after.data(), m, rects[i], out.data(), s.w * bpp);
                 ASSERT_EQ(out, reference(after.data(), m, s.w, s.h, bpp)) << s.w << "x" << s.h << " bpp " << bpp;
             }
+    scale_lut_drop_pairs(&pairs);
+    EXPECT_EQ(pairs.two, nullptr);
 }
 
 bool covered(const ScaleRect *r, int n, int x, int y)

@@ -5,13 +5,15 @@
 #include "sdl_scale.h"
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
-constexpr int BAND = 8;           // rows compared as one band
+constexpr int BAND = 8; // rows compared as one band
+constexpr size_t PAIRS_BYTES = size_t(256) * 256 * sizeof(uint64_t);
 constexpr int WHOLE_PERCENT = 60; // above this share of the frame, send it whole
 
 void put_pixel(uint8_t *p, uint32_t v, int bpp)
@@ -41,8 +43,8 @@ void scale_convert_span(uint32_t *d, const uint8_t *s, int n, const ScaleLut &lu
 {
     int i = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ // eight indices read as one word, the first lowest
-    if (!lut.two.empty()) {
-        const uint64_t *two = lut.two.data();
+    if (lut.two) {
+        const uint64_t *two = lut.two;
         for (; i + 8 <= n; i += 8) {
             uint64_t v;
             std::memcpy(&v, s + i, 8);
@@ -170,18 +172,29 @@ ScaleRect scale_window_rect(const ScaleMap &m, const ScaleRect &r)
     return {m.place.x + x0, m.place.y + y0, x1 - x0, y1 - y0};
 }
 
-void scale_lut_pairs(ScaleLut *lut)
+bool scale_lut_pairs(ScaleLut *lut)
 {
-    lut->two.resize(size_t(256) * 256);
+    if (!lut->two) {
+        void *p = mmap(nullptr, PAIRS_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return false;
+        lut->two = static_cast<uint64_t *>(p);
+    }
     for (int b = 0; b < 256; ++b) {
         uint64_t high = uint64_t(lut->one[b]) << 32;
-        uint64_t *row = lut->two.data() + size_t(b) * 256;
+        uint64_t *row = lut->two + size_t(b) * 256;
         for (int a = 0; a < 256; ++a)
             row[a] = lut->one[a] | high;
     }
+    return true;
 }
 
-void scale_lut_drop_pairs(ScaleLut *lut) { std::vector<uint64_t>().swap(lut->two); }
+void scale_lut_drop_pairs(ScaleLut *lut)
+{
+    if (lut->two)
+        munmap(lut->two, PAIRS_BYTES);
+    lut->two = nullptr;
+}
 
 void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r, uint8_t *out,
                    int out_pitch, int bpp)

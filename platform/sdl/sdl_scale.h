@@ -43,14 +43,21 @@ ScaleRect scale_window_rect(const ScaleMap &m, const ScaleRect &r);
 // made only while whole frames come and dropped when they stop.
 struct ScaleLut {
     uint32_t one[256];
-    std::vector<uint64_t> two; // empty, or 65536 pairs made from `one`
+    // None, or 65536 pairs made from `one`, mapped apart from the heap so
+    // that dropping them gives the memory back to the system at once.
+    uint64_t *two = nullptr;
+    ScaleLut() = default;
+    ScaleLut(const ScaleLut &) = delete; // one owner of the pairs
+    ScaleLut &operator=(const ScaleLut &) = delete;
 };
 
 // n picture pixels through the palette into 32-bit pixels.
 void scale_convert_span(uint32_t *out, const uint8_t *pixels, int n, const ScaleLut &lut);
 
-// Makes the pairs from `one` (again after `one` changed); drops them.
-void scale_lut_pairs(ScaleLut *lut);
+// Makes the pairs from `one` (again after `one` changed); false when the
+// memory cannot be had, and the conversions then go without.  Dropping
+// them is the owner's part before the record goes.
+bool scale_lut_pairs(ScaleLut *lut);
 void scale_lut_drop_pairs(ScaleLut *lut);
 
 // Converts picture rectangle r of the 8-bit frame through lut (one 32-bit

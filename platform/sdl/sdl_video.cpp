@@ -90,7 +90,7 @@ const ScaleLut &lut_for(const SDL_PixelFormat *format, long area)
         scale_lut_drop_pairs(&video.lut); // made from the old pixels
     }
     if (area >= PAIRS_AREA) {
-        if (video.lut.two.empty())
+        if (!video.lut.two)
             scale_lut_pairs(&video.lut);
         video.pairs_used = be_now_ms();
     }
@@ -273,6 +273,7 @@ void sdl_video_release()
     video.shown = false;
     video.still = 0;
     video.surface = nullptr;
+    scale_lut_drop_pairs(&video.lut);
 }
 
 bool sdl_video_ready() { return sdl_win.window && sdl_win.path != SDL_PATH_NONE; }
@@ -477,7 +478,7 @@ bool be_flip_ready()
     if (!sdl_video_ready())
         return false;
     uint64_t now = be_now_ms();
-    if (!video.lut.two.empty() && now > video.pairs_used + PAIRS_KEEP_MS)
+    if (video.lut.two && now > video.pairs_used + PAIRS_KEEP_MS)
         scale_lut_drop_pairs(&video.lut); // no whole frames for a while: the 512 KiB go back
     bool holding = video.still >= STILL_FRAMES;
     uint64_t due = video.last_flip + (holding ? STILL_HOLD_MS : frame_interval_ms());
