@@ -9,6 +9,7 @@
 #include <cstring>
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <malloc.h>
 #include <map>
 #include "../common/dlg_core.h"
 
@@ -375,6 +376,13 @@ bool dlgdraw_begin_frame(SDL_Renderer *r, const SDL_Rect &picture, int ow, int o
     if (!build_font(std::round(DLGDRAW_FONT_PX * dd.scale)))
         return false;
     ImGuiIO &io = ImGui::GetIO();
+    // The renderer has the glyphs' picture now; ImGui's own two copies of
+    // it (alpha and RGBA) and what the font's rasterizer used on the way
+    // would only hold memory while a dialog is open.
+    if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) {
+        io.Fonts->ClearTexData();
+        malloc_trim(0);
+    }
     if (platform_frame && !platform_frame())
         return false;
     io.DisplaySize = ImVec2(float(ow), float(oh));
