@@ -108,14 +108,9 @@ void keyed_row(uint8_t *d, const uint8_t *s, int w, uint8_t key)
     const __m128i kv = _mm_set1_epi8(char(key));
     for (; i + 16 <= w; i += 16) {
         __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-        __m128i hole = _mm_cmpeq_epi8(src, kv); // all ones where the pixel is the key
-        int m = _mm_movemask_epi8(hole);
-        if (m == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), src);
-            continue;
-        }
-        if (m == 0xFFFF)
-            continue;
+        // All ones where the pixel is the key; no branch, as a sprite's
+        // rows mix keyed and drawn pixels in no order a branch can guess.
+        __m128i hole = _mm_cmpeq_epi8(src, kv);
         __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i),
                          _mm_or_si128(_mm_and_si128(hole, dst), _mm_andnot_si128(hole, src)));
