@@ -124,11 +124,11 @@ bool frame_end()
     bool whole = sdlg.pace.whole || (unknown && sdl_video_dialog_drawn());
     if (!whole && box.empty())
         return false;
-    SDL_Rect clip, want = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_Rect clip = {0, 0, 0, 0}, want = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     bool part = sdl_video_dialog_prepare(whole, want, &clip);
-    if (part && (clip.w <= 0 || clip.h <= 0))
-        return true; // all of it off the window
-    DamageBox cut = {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+    // All of it off the window: nothing to draw, but the frame counts as shown.
+    DamageBox cut = clip.w > 0 && clip.h > 0 ? DamageBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}
+                                             : DAMAGE_NONE;
     dlgdraw_render(sdl_win.renderer, part ? &cut : nullptr);
     sdl_video_dialog_show(part ? &clip : nullptr);
     return true;
