@@ -1,7 +1,12 @@
 // Frames of the game screen, the editor screen and the screens around play,
 // drawn and converted for presenting (800 x 600 palette indices to 32-bit
-// pixels, as the real backend does), and a palette change with its sheet reload; each beside a
-// plain copy of the same number of bytes, measured in the same run.
+// pixels with the real backend's own conversion, scale_convert at the
+// picture's own size), and a palette change with its sheet reload; each
+// beside a plain copy of the same number of bytes, measured in the same
+// run.  The heaviest game frame is also timed step by step (drawn,
+// flipped, converted), so that a change to one step shows in its own
+// figure; the summary after the table gives every figure as a multiple of
+// the 32-bit copy.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
@@ -17,7 +22,6 @@
 #include "../platform/sdl/sdl_scale.h"
 #include "../play/play.h"
 #include "../state/settings.h"
-#include "../tests/gfx_pictures.h"
 #include "../text/catalogue.h"
 
 namespace {
@@ -34,7 +38,7 @@ void start_display()
     hl_reset();
     catalogue_init();
     win_create("Sandmere", app_window_proc);
-    pics::put_all();
+    // The game's own pictures, which it carries: the frames as players see them.
     if (!display_open() || !resources_load() || !display_create_sheets())
         std::abort();
 }
@@ -103,32 +107,43 @@ void busy_editor()
     enter(MODE_EDITOR, 7);
 }
 
-// What the real backend does with a flipped frame: every palette index
-// through the palette to a 32-bit pixel.
-void convert_front(std::vector<uint32_t> &out)
-{
-    VidColour pal[256];
-    vid_palette_get(display_palette(), 0, 256, pal);
-    uint32_t lut[256];
-    for (int i = 0; i < 256; ++i)
-        lut[i] = 0xFF000000u | uint32_t(pal[i].r) << 16 | uint32_t(pal[i].g) << 8 | pal[i].b;
-    uint8_t *p = nullptr;
-    int pitch = 0;
-    if (vid_lock(display.primary, &p, &pitch) != VID_OK)
-        std::abort();
-    for (size_t i = 0; i < SCREEN; ++i)
-        out[i] = lut[p[i]];
-    vid_unlock(display.primary);
-}
+// What the real backend does with a whole flipped frame: every palette
+// index through the palette to a 32-bit pixel of the window, here one of
+// the picture's own size.
+struct Converter {
+    ScaleMap map;
+    ScaleLut lut;
+    std::vector<uint32_t> out = std::vector<uint32_t>(SCREEN);
+    Converter()
+    {
+        scale_build(&map, 800, 600);
+        VidColour pal[256];
+        vid_palette_get(display_palette(), 0, 256, pal);
+        for (int i = 0; i < 256; ++i)
+            lut.one[i] = 0xFF000000u | uint32_t(pal[i].r) << 16 | uint32_t(pal[i].g) << 8 | pal[i].b;
+        scale_lut_pairs(&lut); // as the backend has them for whole frames
+    }
+    ~Converter() { scale_lut_drop_pairs(&lut); }
+    void front()
+    {
+        uint8_t *p = nullptr;
+        int pitch = 0;
+        if (vid_lock(display.primary, &p, &pitch) != VID_OK)
+            std::abort();
+        scale_convert(map, p, lut, ScaleRect{0, 0, 800, 600}, reinterpret_cast<uint8_t *>(out.data()), 800 * 4, 4);
+        vid_unlock(display.primary);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+};
 
 void frame_loop(benchmark::State &state, bool (*render)())
 {
-    std::vector<uint32_t> out(SCREEN);
+    Converter c;
     for (auto _ : state) {
         if (!render() || !display_present())
             state.SkipWithError("a drawing step failed");
-        convert_front(out);
-        benchmark::DoNotOptimize(out.data());
+        c.front();
     }
 }
 
@@ -136,6 +151,36 @@ void BM_game_screen_heaviest(benchmark::State &state)
 {
     heaviest_game();
     frame_loop(state, draw_game_screen);
+}
+
+// The same frame step by step: drawn into the back buffer, flipped, and
+// converted.
+void BM_game_frame_step_draw(benchmark::State &state)
+{
+    heaviest_game();
+    for (auto _ : state)
+        if (!draw_game_screen())
+            state.SkipWithError("a drawing step failed");
+}
+
+void BM_game_frame_step_flip(benchmark::State &state)
+{
+    heaviest_game();
+    if (!draw_game_screen())
+        state.SkipWithError("a drawing step failed");
+    for (auto _ : state)
+        if (!display_present())
+            state.SkipWithError("the flip failed");
+}
+
+void BM_game_frame_step_convert(benchmark::State &state)
+{
+    heaviest_game();
+    if (!draw_game_screen() || !display_present())
+        state.SkipWithError("a drawing step failed");
+    Converter c;
+    for (auto _ : state)
+        c.front();
 }
 
 void BM_editor_screen(benchmark::State &state)
@@ -248,6 +293,9 @@ void BM_memcpy_frame_32bit(benchmark::State &state) { copy_loop(state, SCREEN * 
 BENCHMARK(BM_memcpy_frame_8bit);
 BENCHMARK(BM_memcpy_frame_32bit);
 BENCHMARK(BM_game_screen_heaviest);
+BENCHMARK(BM_game_frame_step_draw);
+BENCHMARK(BM_game_frame_step_flip);
+BENCHMARK(BM_game_frame_step_convert);
 BENCHMARK(BM_game_screen_heaviest_light_path);
 BENCHMARK(BM_editor_screen);
 BENCHMARK(BM_palette_change_with_reload);

@@ -4,6 +4,7 @@
 // selectable rows from first_row to 4.
 #pragma once
 #include <cstdint>
+#include "../platform/plat_win.h"
 
 enum MenuPage : int32_t {
     PAGE_MAIN,
@@ -84,6 +85,12 @@ bool menu_render();
 
 void figures_reset();
 bool figures_draw();
+// The smallest screen rectangle that holds every figure shown (empty when
+// none is); every figure lies in the band, screen x 42..625, y 222..236.
+WinRect figures_box();
+// Forgets the frame the menu drew last, so that the next one is drawn
+// whole (tests).
+void menu_render_forget();
 
 // --- set-up pages ----------------------------------------------------------
 void setup_activate(int32_t page, int32_t row);

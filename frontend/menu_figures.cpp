@@ -1,6 +1,7 @@
 // The band of small walking figures across the menu picture.  They step
 // with the sparkle timer wherever it runs (menu, attract display, high
 // scores) but are drawn only on the menu.
+#include <algorithm>
 #include "../gfx/display.h"
 #include "../gfx/sheets.h"
 #include "frontend.h"
@@ -44,25 +45,58 @@ void figures_step()
         figures_reset();
 }
 
-// The band is clipped to screen x 42..625: a figure entering on the left
-// shows only its right-most columns, one leaving on the right its left-most.
+namespace {
+
+// Where figure k is drawn on the screen and from where on the panel sheet;
+// false while it is not shown.  The band is clipped to screen x 42..625: a
+// figure entering on the left shows only its right-most columns, one
+// leaving on the right its left-most.
+bool figure_place(int k, WinRect *screen, int32_t *sx)
+{
+    int32_t p = menu.figure_pos[k];
+    if (p < SHOWN_FROM || p >= SHOWN_TO)
+        return false;
+    *sx = FRAME_SX + FRAME_STEP * ((menu.figure_tick + k) % FRAMES);
+    int32_t x = p + 16, w = SPRITE_W;
+    if (x < CLIP_LEFT) {
+        w = p - (SHOWN_FROM - 1);
+        *sx += SPRITE_W - w;
+        x = CLIP_LEFT;
+    } else if (p > SHOWN_TO - SPRITE_W) {
+        w = SHOWN_TO - p;
+    }
+    int32_t y = BAND_Y + figures[k].dy;
+    *screen = {x, y, x + w, y + SPRITE_H};
+    return true;
+}
+
+} // namespace
+
 bool figures_draw()
 {
     for (int k = 0; k < FIGURES; ++k) {
-        int32_t p = menu.figure_pos[k];
-        if (p < SHOWN_FROM || p >= SHOWN_TO)
-            continue;
-        int32_t sx = FRAME_SX + FRAME_STEP * ((menu.figure_tick + k) % FRAMES);
-        int32_t x = p + 16, w = SPRITE_W;
-        if (x < CLIP_LEFT) {
-            w = p - (SHOWN_FROM - 1);
-            sx += SPRITE_W - w;
-            x = CLIP_LEFT;
-        } else if (p > SHOWN_TO - SPRITE_W) {
-            w = SHOWN_TO - p;
-        }
-        if (!blit_keyed(x, BAND_Y + figures[k].dy, w, SPRITE_H, display.panel_sheet, sx, FRAME_SY))
+        WinRect r;
+        int32_t sx;
+        if (figure_place(k, &r, &sx) &&
+            !blit_keyed(r.left, r.top, r.right - r.left, SPRITE_H, display.panel_sheet, sx, FRAME_SY))
             return false;
     }
     return true;
+}
+
+WinRect figures_box()
+{
+    WinRect box = {0, 0, 0, 0};
+    bool any = false;
+    for (int k = 0; k < FIGURES; ++k) {
+        WinRect r;
+        int32_t sx;
+        if (!figure_place(k, &r, &sx))
+            continue;
+        box = any ? WinRect{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                            std::max(box.bottom, r.bottom)}
+                  : r;
+        any = true;
+    }
+    return box;
 }

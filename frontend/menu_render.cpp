@@ -1,5 +1,14 @@
 // Drawing the menu: the picture, the highlight bar, the rows with their
 // icons, the walking figures, the version text and the pointer.
+//
+// Ten times a second the figures take a step and nothing else changes.
+// Such a frame redraws only the box around the figures' old and new
+// places (the picture under them, the figures, the pointer over them) and
+// presents only that box; every other frame is drawn whole.  A frame is
+// only partial when everything else the picture shows is as it was in the
+// menu's last frame (MenuLook) and the front buffer still holds that frame.
+#include <algorithm>
+#include <cstring>
 #include "../gfx/display.h"
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
@@ -7,6 +16,8 @@
 #include "../input/input.h"
 #include "../platform/plat_keys.h"
 #include "../platform/plat_win.h"
+#include "../state/mode.h"
+#include "../state/settings.h"
 #include "../text/catalogue.h"
 #include "menu.h"
 
@@ -67,10 +78,116 @@ bool draw_rows()
     return true;
 }
 
+// Everything the menu's picture shows besides the walking figures: every
+// value a part of menu_render reads.  A new part of the picture adds what
+// it reads here, or a frame that only moved the figures would miss it.
+struct MenuLook {
+    int32_t mode, page, row, bar_width, language;
+    uint32_t texts; // the five rows' texts (the code field among them)
+    LastSetup setup;
+    int32_t controls_present; // on the controls page
+    bool version;             // F10 held
+    bool pointer_visible;
+    int32_t pointer_display, mouse_x, mouse_y;
+    Pointer pointers[2];
+    const VidPalette *palette;
+};
+
+struct MenuShown {
+    bool valid;
+    uint32_t serial; // the front buffer's serial once the frame was presented
+    MenuLook look;
+    WinRect figures; // where the figures are in that frame
+};
+
+MenuShown shown = {};
+
+uint32_t hash_text(uint32_t h, const char *t)
+{
+    for (; t && *t; ++t)
+        h = (h ^ uint8_t(*t)) * 16777619u;
+    return (h ^ 0xFFu) * 16777619u; // the end of a text counts too
+}
+
+MenuLook menu_look()
+{
+    MenuLook l;
+    std::memset(&l, 0, sizeof l); // padding too: looks are compared as bytes
+    l.mode = screen_mode;
+    l.page = menu.page;
+    l.row = menu.row;
+    l.language = settings.language;
+    if (menu.page >= 0 && menu.page < PAGE_COUNT) {
+        const MenuPageDef &d = menu_pages[menu.page];
+        if (menu.row >= 0 && menu.row < MENU_PAGE_ROWS)
+            l.bar_width = d.widths[menu.row];
+        l.texts = 2166136261u;
+        for (int r = 0; r < MENU_PAGE_ROWS; ++r)
+            l.texts = hash_text(l.texts, menu_text(d.rows[r]));
+    }
+    std::memcpy(&l.setup, &last_setup, sizeof l.setup);
+    if (menu.page == PAGE_CONTROLS)
+        l.controls_present = gamepad_controls_present();
+    l.version = win_key_down(VK_F10);
+    l.pointer_visible = pointer_visible;
+    l.pointer_display = pointer_display;
+    win_cursor_pos(&l.mouse_x, &l.mouse_y);
+    // As bytes: a padding byte that changes only costs a whole frame.
+    std::memcpy(l.pointers, pointers, sizeof l.pointers);
+    l.palette = display_palette();
+    return l;
+}
+
+// Byte for byte, padding included (zeroed when a look is made): any
+// difference, even one that would not show, only costs a whole frame.
+bool same_look(const MenuLook &a, const MenuLook &b)
+{
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a byte compare is the conservative one here
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+WinRect unite(const WinRect &a, const WinRect &b)
+{
+    if (a.right <= a.left || a.bottom <= a.top)
+        return b;
+    if (b.right <= b.left || b.bottom <= b.top)
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Only the figures moved: the box of their old and new places redrawn in
+// the back buffer and presented alone.  The figures' band crosses nothing
+// else of the menu but the pointer, which is drawn again over it.
+bool draw_figures_only(const WinRect &box)
+{
+    if (box.right > box.left && box.bottom > box.top) {
+        if (!blit_opaque(box.left, box.top, box.right - box.left, box.bottom - box.top, display.scene_sheet,
+                         box.left - 16, box.top - 40) ||
+            !figures_draw() || !pointer_draw())
+            return false;
+        display_present_only(&box, 1);
+    } else {
+        display_present_only(nullptr, 0);
+    }
+    return true;
+}
+
 } // namespace
+
+void menu_render_forget() { shown.valid = false; }
 
 bool menu_render()
 {
+    MenuLook look = menu_look();
+    WinRect figures = figures_box();
+    if (shown.valid && shown.serial == display_front_serial() && same_look(look, shown.look)) {
+        if (!draw_figures_only(unite(shown.figures, figures)))
+            return false;
+        shown.figures = figures;
+        shown.serial = display_front_serial() + 1; // the present that follows
+        return true;
+    }
+    shown.valid = false;
     if (!blit_opaque(16, 40, 768, 520, display.scene_sheet, 0, 0))
         return false;
     if (menu.page == PAGE_CODE_ENTRY && !draw_highlight_bar(MENU_ROW_X, MENU_ROW_TOP + 2 * MENU_ROW_STEP, 190))
@@ -81,7 +198,10 @@ bool menu_render()
         return false;
     if (!draw_rows() || !draw_page_icons() || !figures_draw())
         return false;
-    if (win_key_down(VK_F10) && !draw_small_text(656, 140, "V1.21"))
+    if (look.version && !draw_small_text(656, 140, "V1.21"))
         return false;
-    return draw_frame_corners() && pointer_draw();
+    if (!draw_frame_corners() || !pointer_draw())
+        return false;
+    shown = {true, display_front_serial() + 1, look, figures};
+    return true;
 }

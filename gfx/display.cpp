@@ -1,6 +1,7 @@
 // The display device: opening the screen, the five sheets, the palette in
 // use, flips, and the recovery of lost surfaces.
 #include "display.h"
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include "../input/input.h"
@@ -23,6 +24,28 @@ constexpr int DIALOG_FRAME_TRIES = 25;
 // Set while display_restore redraws, so that a surface lost again during
 // the redraw does not start a second recovery inside the first.
 bool restoring = false;
+
+// What the next display_present shows: everything (a flip), or only the
+// rectangles a renderer redrew (copied to the front, the rest left as it
+// is).  The serial counts every change of the front buffer, so that a
+// renderer can tell that the front still shows its own last frame.
+constexpr int PART_RECTS = 4;
+struct Presenting {
+    bool part;
+    int count;
+    WinRect rects[PART_RECTS];
+    uint32_t serial;
+    uint32_t part_frames; // partial presents, for the tests and the benchmarks
+};
+Presenting presenting = {};
+
+// The front buffer changed by other means than a frame: no renderer may
+// build on what it showed.
+void front_changed()
+{
+    presenting.part = false;
+    ++presenting.serial;
+}
 
 struct SheetPlan {
     VidSurface **slot;
@@ -53,6 +76,8 @@ bool clear_surface(VidSurface *s)
     }
     if (r != VID_OK)
         return false;
+    if (s == display.primary)
+        front_changed();
     WinRect all = {0, 0, 800, 600};
     vid_dc_fill_rect(s, &all, vid_rgb(0, 0, 0));
     vid_release_dc(s);
@@ -130,6 +155,7 @@ bool display_set_palette(VidPalette *p)
 {
     if (p == display.palette)
         return true;
+    front_changed(); // and the sheets' pictures change with it
     display_clear_front();
     if (p)
         vid_attach_palette(display.primary, p);
@@ -164,7 +190,13 @@ bool display_frame_ready()
 
 bool display_present()
 {
-    VidResult r = vid_flip(display.primary);
+    bool part = presenting.part;
+    presenting.part = false;
+    ++presenting.serial;
+    VidResult r = part ? vid_flip_rects(display.primary, presenting.rects, presenting.count)
+                       : vid_flip(display.primary);
+    if (part && r == VID_OK)
+        ++presenting.part_frames;
     display.last_result = r;
     if (r == VID_ERR_SURFACELOST) {
         display_restore();
@@ -172,6 +204,24 @@ bool display_present()
     }
     return r == VID_OK;
 }
+
+void display_present_only(const WinRect *rects, int count)
+{
+    presenting.part = true;
+    presenting.count = 0;
+    for (int i = 0; i < count; ++i) {
+        if (presenting.count < PART_RECTS) {
+            presenting.rects[presenting.count++] = rects[i];
+            continue;
+        }
+        WinRect &l = presenting.rects[PART_RECTS - 1];
+        l = {std::min(l.left, rects[i].left), std::min(l.top, rects[i].top), std::max(l.right, rects[i].right),
+             std::max(l.bottom, rects[i].bottom)};
+    }
+}
+
+uint32_t display_front_serial() { return presenting.serial; }
+uint32_t display_partial_presents() { return presenting.part_frames; }
 
 bool display_clear_front() { return clear_surface(display.primary); }
 bool display_clear_back() { return clear_surface(display.back); }
@@ -187,6 +237,7 @@ bool display_restore()
         if (s && vid_restore(s) != VID_OK)
             return false;
     restoring = true;
+    front_changed();
     display_reapply_palette();
     sheets_reload();
     display_clear_back();
@@ -211,10 +262,12 @@ void display_begin_dialog()
     }
     copy_front_to_back();
     vid_flip_to_gdi();
+    front_changed();
 }
 
 void display_end_dialog()
 {
+    front_changed(); // a dialog may have changed what any screen shows
     if (display_hooks.reacquire_input)
         display_hooks.reacquire_input();
     pointer_show();

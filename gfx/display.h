@@ -40,6 +40,20 @@ void display_reapply_palette();
 VidPalette *display_palette();
 bool display_frame_ready();
 bool display_present();
+// A renderer that redrew only some rectangles of the back buffer says so
+// before its frame is presented: display_present then copies just them to
+// the front and shows only them, instead of flipping the whole picture
+// (no rectangles: the same picture again).  It holds for that one
+// present.  The rest of the back buffer may be stale; the front keeps the
+// picture of the frames before.
+void display_present_only(const WinRect *rects, int count);
+// A number that changes with every present and every other change of the
+// front buffer (a clear, a palette, a recovery, a dialog): a renderer that
+// finds it one past the value it saw when it drew knows that the front
+// shows its own last frame.
+uint32_t display_front_serial();
+// How many presents were partial so far (tests, benchmarks).
+uint32_t display_partial_presents();
 bool display_clear_front();
 bool display_clear_back();
 VidSurface *display_back_buffer();

@@ -67,6 +67,11 @@ bool vid_palette_set(VidPalette *p, int first, int count, const VidColour *in);
 VidResult vid_blt_fast(VidSurface *dst, int x, int y, VidSurface *src, const WinRect *src_rect, bool keyed);
 void vid_set_colour_key(VidSurface *s, uint8_t index);
 VidResult vid_flip(VidSurface *primary);
+// A flip of part of the picture: the rectangles are copied from the back
+// buffer to the front (clipped to the screen) and only they are shown anew;
+// the rest of the front stays as it is, and the back buffer keeps its
+// picture.  No rectangles: the same picture again.
+VidResult vid_flip_rects(VidSurface *primary, const WinRect *rects, int count);
 // VID_OK once the last flip has finished, VID_ERR_WASSTILLDRAWING before.
 VidResult vid_flip_status(VidSurface *back);
 VidResult vid_restore(VidSurface *s);

@@ -208,3 +208,60 @@ TEST_F(GfxRecovery, DialogDrawsAFreshFrameWhenAFlipCanBeMade)
     display_end_dialog();
     hl_set_frames(false);
 }
+
+// A renderer may build on its last frame only while the front buffer holds
+// it: the serial moves by one with each present and with every other
+// change of the front, and a partial present holds for one present only.
+TEST_F(GfxRecovery, TheFrontSerialTellsWhetherTheFrontIsStillTheLastFrame)
+{
+    frame();
+    const struct {
+        const char *what;
+        void (*change)();
+        bool still_last; // the front still holds the frame presented last
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"the back buffer cleared", [] { display_clear_back(); }, true},
+        {"the front cleared", [] { display_clear_front(); }, false},
+        {"another palette", [] { display_set_palette(game_palettes[2]); }, false},
+        {"the same palette", [] { display_set_palette(display_palette()); }, true},
+        {"the surfaces restored",
+         [] {
+             hl_video_lose_surfaces();
+             display_restore();
+         },
+         false},
+        {"a dialog",
+         [] {
+             display_begin_dialog();
+             display_end_dialog();
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        frame();
+        uint32_t after_frame = display_front_serial();
+        c.change();
+        EXPECT_EQ(display_front_serial() == after_frame, c.still_last) << c.what;
+    }
+
+    // A partial present shows only its rectangle, then flips are whole again.
+    frame();
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(hl_screen_rgb(&before));
+    uint32_t s = display_front_serial(), partial = display_partial_presents();
+    WinRect r = {100, 100, 140, 120};
+    ASSERT_TRUE(display_clear_back());
+    display_present_only(&r, 1);
+    ASSERT_TRUE(display_present());
+    EXPECT_EQ(display_front_serial(), s + 1);
+    EXPECT_EQ(display_partial_presents(), partial + 1);
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(hl_screen_rgb(&after));
+    EXPECT_NE(after[(size_t(110) * 800 + 120) * 3 + 1], before[(size_t(110) * 800 + 120) * 3 + 1]) << "inside: cleared";
+    EXPECT_EQ(after[(size_t(300) * 800 + 120) * 3 + 1], before[(size_t(300) * 800 + 120) * 3 + 1]) << "outside: kept";
+    ASSERT_TRUE(display_present()); // a whole flip: the cleared back buffer shows
+    EXPECT_EQ(display_partial_presents(), partial + 1);
+    ASSERT_TRUE(hl_screen_rgb(&after));
+    EXPECT_NE(after[(size_t(300) * 800 + 120) * 3 + 1], before[(size_t(300) * 800 + 120) * 3 + 1]);
+}

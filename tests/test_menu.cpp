@@ -1,8 +1,10 @@
 // The main menu on the virtual clock: navigation without wrap-around, the
 // row under the pointer, the quit question in four languages, the idle
 // timer and what restarts it, the rows' actions and the menu music.
+#include <string>
 #include <vector>
 #include "../frontend/screens.h"
+#include "../gfx/display.h"
 #include "../gfx/text.h"
 #include "../input/input.h"
 #include "../platform/plat_dlg.h"
@@ -548,6 +550,82 @@ std::vector<int> figure_columns(int32_t p)
             columns.push_back(x);
     }
     return columns;
+}
+
+// A frame in which only the figures stepped redraws just their box; every
+// such frame must be the frame a whole redraw gives, pixel for pixel,
+// whatever happened before it.
+TEST_F(MainMenu, FramesThatOnlyMoveTheFiguresAreWholeFramesPixelForPixel)
+{
+    hl_set_frames(true, 10);
+    auto whole_frame_agrees = [](const char *what) {
+        std::vector<uint8_t> shown, whole;
+        ASSERT_TRUE(hl_screen_rgb(&shown));
+        menu_render_forget();
+        ASSERT_TRUE(menu_render()) << what;
+        ASSERT_TRUE(display_present()) << what;
+        ASSERT_TRUE(hl_screen_rgb(&whole));
+        size_t differ = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            differ += shown[i] != whole[i];
+        EXPECT_EQ(differ, 0u) << what;
+    };
+    HlDlgAction cancel = {};
+    cancel.kind = HLD_PRESS;
+    cancel.id = DLG_ID_CANCEL;
+    const struct {
+        const char *what;
+        void (*act)();
+    } steps[] = {
+        {"the figures walking", [] {}},
+        {"the pointer on the first figure, the figures walking under it", [] { point(menu.figure_pos[0], 222 - 40); }},
+        {"the pointer off it again", [] { point(600, 100); }},
+        {"the figures starting over at the left", [] { menu.figure_pos[0] = 689; }},
+        {"another row", [] { press(VK_DOWN); }},
+        {"F10 held", [] { hl_key_down(VK_F10, false); }},
+        {"F10 let go", [] { hl_key_up(VK_F10); }},
+        {"another page",
+         [] {
+             keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+         }},
+        {"another language, set from outside",
+         [] {
+             settings_apply_language(LANG_FRENCH);
+             menu_compute_widths();
+         }},
+        {"the surfaces lost and restored", [] { hl_video_lose_surfaces(); }},
+        {"the program in the background and back",
+         [] {
+             hl_activate(false);
+             test_run(200);
+             hl_activate(true);
+         }},
+        {"the settings dialog opened and cancelled", [] { settings_dialog_run(); }},
+        {"the pointer moving while the figures walk",
+         [] {
+             for (int i = 0; i < 8; ++i) {
+                 point(menu.figure_pos[0] - 20 + 5 * i, 175 + 2 * i);
+                 test_run(30);
+             }
+         }},
+        {"back on the main page", [] { press(VK_ESCAPE); }},
+    };
+    menu.figure_pos[0] = 100; // all the figures in the band
+    uint32_t partial = display_partial_presents();
+    for (const auto &step : steps) {
+        if (std::string(step.what).find("dialog") != std::string::npos)
+            hl_dialog_queue(cancel);
+        step.act();
+        test_run(250); // two or three steps of the figures
+        ASSERT_EQ(screen_mode, MODE_MAIN_MENU) << step.what;
+        // The figures stand still for a frame of what they show now.
+        menu_timers_stop();
+        test_run(20);
+        whole_frame_agrees(step.what);
+        menu_timers_start();
+    }
+    // Most of those frames only moved the figures.
+    EXPECT_GT(display_partial_presents(), partial + uint32_t(std::size(steps)));
 }
 
 TEST_F(MainMenu, TheFiguresAreClippedToTheBand)

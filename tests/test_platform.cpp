@@ -268,10 +268,11 @@ protected:
     }
 };
 
-// Keyed copies go eight pixels at a time: every width, every place of the
-// key pixels and keys whose bits trip word arithmetic (0, 0x7F, 0x80, 0xFF
-// beside neighbours that differ in one bit) give exactly the pixel-by-pixel
-// result.
+// Keyed copies go sixteen and eight pixels at a time: every width, every
+// place of the key pixels (scattered, and in whole blocks that are all key
+// or have none, at every offset) and keys whose bits trip word arithmetic
+// (0, 0x7F, 0x80, 0xFF beside neighbours that differ in one bit) give
+// exactly the pixel-by-pixel result.
 TEST_F(Video, KeyedCopiesMatchPixelByPixelAtEveryWidthAndKey)
 {
     const uint8_t keys[] = {0, 1, 0x7F, 0x80, 0xFE, 0xFF};
@@ -279,34 +280,40 @@ TEST_F(Video, KeyedCopiesMatchPixelByPixelAtEveryWidthAndKey)
     uint32_t seed = 1;
     auto next = [&] { return seed = seed * 1103515245u + 12345u; };
     for (uint8_t key : keys)
-        for (int w = 1; w <= 21; ++w) {
-            VidSurface *sheet = vid_create_surface(w, 1);
-            ASSERT_NE(sheet, nullptr);
-            uint8_t *sp;
-            int pitch;
-            ASSERT_EQ(vid_lock(sheet, &sp, &pitch), VID_OK);
-            std::vector<uint8_t> src(static_cast<size_t>(w)), dst(static_cast<size_t>(w));
-            for (int i = 0; i < w; ++i) {
-                uint32_t r = next() >> 16;
-                src[size_t(i)] = r % 3 == 0 ? key : near_values[r / 3 % 8];
-                dst[size_t(i)] = uint8_t(next() >> 20);
-                sp[i] = src[size_t(i)];
+        for (int w = 1; w <= 40; ++w)
+            for (int fill = 0; fill < 4; ++fill) {
+                VidSurface *sheet = vid_create_surface(w, 1);
+                ASSERT_NE(sheet, nullptr);
+                uint8_t *sp;
+                int pitch;
+                ASSERT_EQ(vid_lock(sheet, &sp, &pitch), VID_OK);
+                std::vector<uint8_t> src(static_cast<size_t>(w)), dst(static_cast<size_t>(w));
+                for (int i = 0; i < w; ++i) {
+                    uint32_t r = next() >> 16;
+                    // Fill 0 scatters the key; 1 to 3 lay it in blocks of 16 at offsets 0, 5 and 11.
+                    bool hole = fill == 0 ? r % 3 == 0 : ((i + (fill - 1) * 5 + (fill == 3)) / 16) % 2 == 1;
+                    src[size_t(i)] = hole ? key : near_values[r / 3 % 8];
+                    if (fill > 0 && !hole && src[size_t(i)] == key) // blocks: the key only in them
+                        src[size_t(i)] = uint8_t(key ^ 1);
+                    dst[size_t(i)] = uint8_t(next() >> 20);
+                    sp[i] = src[size_t(i)];
+                }
+                vid_unlock(sheet);
+                vid_set_colour_key(sheet, key);
+                uint8_t *bp;
+                ASSERT_EQ(vid_lock(back, &bp, &pitch), VID_OK);
+                for (int i = 0; i < w; ++i)
+                    bp[3 * pitch + 5 + i] = dst[size_t(i)];
+                vid_unlock(back);
+                WinRect all = {0, 0, w, 1};
+                ASSERT_EQ(vid_blt_fast(back, 5, 3, sheet, &all, true), VID_OK);
+                for (int i = 0; i < w; ++i) {
+                    uint8_t want = src[size_t(i)] != key ? src[size_t(i)] : dst[size_t(i)];
+                    ASSERT_EQ(px(back, 5 + i, 3), want)
+                        << "key " << int(key) << " width " << w << " fill " << fill << " at " << i;
+                }
+                vid_release_surface(sheet);
             }
-            vid_unlock(sheet);
-            vid_set_colour_key(sheet, key);
-            uint8_t *bp;
-            ASSERT_EQ(vid_lock(back, &bp, &pitch), VID_OK);
-            for (int i = 0; i < w; ++i)
-                bp[3 * pitch + 5 + i] = dst[size_t(i)];
-            vid_unlock(back);
-            WinRect all = {0, 0, w, 1};
-            ASSERT_EQ(vid_blt_fast(back, 5, 3, sheet, &all, true), VID_OK);
-            for (int i = 0; i < w; ++i) {
-                uint8_t want = src[size_t(i)] != key ? src[size_t(i)] : dst[size_t(i)];
-                ASSERT_EQ(px(back, 5 + i, 3), want) << "key " << int(key) << " width " << w << " at " << i;
-            }
-            vid_release_surface(sheet);
-        }
 }
 
 TEST_F(Video, BlitsCopyWithAndWithoutTheColourKeyAndRefuseOutsideRectangles)
@@ -369,6 +376,48 @@ TEST_F(Video, PackedBitmapsAreCopiedFromTheTopAtFullAndHalfSize)
     EXPECT_FALSE(vid_dc_draw_dib(s, 0, 0, 6, 4, dib.data(), uint32_t(dib.size()), 1, 0));
     EXPECT_FALSE(vid_dc_draw_dib(s, 4, 0, 6, 4, dib.data(), uint32_t(dib.size()), 0, 0));
     vid_release_surface(s);
+}
+
+// A partial flip copies its rectangles from the back buffer to the front,
+// cut to the screen, and leaves the rest of the front and the whole back
+// buffer as they were.
+TEST_F(Video, PartialFlipsCopyOnlyTheirRectangles)
+{
+    WinRect all = {0, 0, 800, 600};
+    const struct {
+        const char *what;
+        std::vector<WinRect> rects;
+        WinRect copied; // the part of the front that takes the back's picture
+    } cases[] = {
+        {"one rectangle", {{10, 20, 30, 25}}, {10, 20, 30, 25}},
+        {"one beyond the edges", {{780, 590, 900, 700}}, {780, 590, 800, 600}},
+        {"one wholly outside", {{-50, -50, -1, -1}}, {0, 0, 0, 0}},
+        {"an empty one", {{40, 40, 40, 90}}, {0, 0, 0, 0}},
+        {"none", {}, {0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        vid_dc_fill_rect(back, &all, vid_palette_index(1));
+        ASSERT_EQ(vid_flip(primary), VID_OK); // the front all 1
+        vid_dc_fill_rect(back, &all, vid_palette_index(2));
+        int before = hl_frames_presented();
+        EXPECT_EQ(vid_flip_rects(primary, c.rects.data(), int(c.rects.size())), VID_OK) << c.what;
+        EXPECT_EQ(hl_frames_presented(), before + 1) << c.what << ": a frame presented";
+        for (int y = 0; y < 600; y += 1)
+            for (int x = 0; x < 800; x += 1) {
+                bool in = x >= c.copied.left && x < c.copied.right && y >= c.copied.top && y < c.copied.bottom;
+                if (!in && (x % 7 || y % 7))
+                    continue; // inside every pixel, outside a sample
+                ASSERT_EQ(px(primary, x, y), in ? 2 : 1) << c.what << " at " << x << ", " << y;
+                ASSERT_EQ(px(back, x, y), 2) << c.what << ": the back buffer keeps its picture";
+            }
+    }
+    WinRect r = {0, 0, 1, 1};
+    EXPECT_EQ(vid_flip_rects(primary, nullptr, 1), VID_ERR_GENERIC);
+    EXPECT_EQ(vid_flip_rects(primary, &r, -1), VID_ERR_GENERIC);
+    EXPECT_EQ(vid_flip_rects(back, &r, 1), VID_ERR_GENERIC);
+    hl_video_lose_surfaces();
+    EXPECT_EQ(vid_flip_rects(primary, &r, 1), VID_ERR_SURFACELOST);
+    EXPECT_EQ(vid_restore(primary), VID_OK);
 }
 
 TEST_F(Video, LostSurfacesFailUntilRestored)

@@ -90,37 +90,56 @@ std::vector<uint8_t> reference(const uint8_t *frame, const ScaleMap &m, int ww, 
 
 // Converting only the rectangles that changed onto the last picture gives
 // exactly the picture converted whole, at every size and pixel width.
+// Through the palette alone and through its pairs (the whole frames' way),
+// at every size and depth, whole and rectangle by rectangle.
 TEST(Scale, ChangedRectanglesGiveTheWholeConversion)
 {
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
         lut[i] = lut_entry(i);
+    ScaleLut pairs;
+    std::memcpy(pairs.one, lut, sizeof lut);
+    ASSERT_TRUE(scale_lut_pairs(&pairs));
+    EXPECT_EQ(pairs.two[0x1234], uint64_t(lut[0x34]) | uint64_t(lut[0x12]) << 32) << "the first pixel low";
     std::mt19937 rng(7);
     std::vector<uint8_t> before(W * H), after(W * H);
     for (auto &p : before)
         p = uint8_t(rng());
     for (const Size &s : sizes)
-        for (int bpp : {4, 3, 2}) {
-            ScaleMap m;
-            scale_build(&m, s.w, s.h);
-            std::vector<uint8_t> out(size_t(s.w) * s.h * bpp, 0);
-            ScaleRect all = {0, 0, W, H};
-            scale_convert(m, before.data(), lut, all, out.data(), s.w * bpp, bpp);
-            ASSERT_EQ(out, reference(before.data(), m, s.w, s.h, bpp)) << s.w << "x" << s.h << " bpp " << bpp;
-            // A pointer moved (two small boxes), a tile went, a corner pixel.
-            after = before;
-            const ScaleRect changes[] = {{100, 100, 20, 30}, {600, 420, 20, 30}, {350, 201, 32, 40}, {799, 599, 1, 1}};
-            for (const ScaleRect &c : changes)
-                for (int y = c.y; y < c.y + c.h; ++y)
-                    for (int x = c.x; x < c.x + c.w; ++x)
-                        after[y * W + x] = uint8_t(after[y * W + x] + 1);
-            ScaleRect rects[16];
-            int n = scale_changed(before.data(), after.data(), rects, 16);
-            ASSERT_GT(n, 0);
-            for (int i = 0; i < n; ++i)
-                scale_convert(m, after.data(), lut, rects[i], out.data(), s.w * bpp, bpp);
-            ASSERT_EQ(out, reference(after.data(), m, s.w, s.h, bpp)) << s.w << "x" << s.h << " bpp " << bpp;
-        }
+        for (int bpp : {4, 3, 2})
+            for (bool with_pairs : {false, true}) {
+                SCOPED_TRACE(with_pairs ? "pairs" : "palette");
+                auto convert = [&](const uint8_t *frame, const ScaleMap &m, const ScaleRect &r, uint8_t *out,
+                                   int pitch) {
+                    if (with_pairs)
+                        scale_convert(m, frame, pairs, r, out, pitch, bpp);
+                    else
+                        scale_convert(m, frame, lut, r, out, pitch, bpp);
+                };
+                ScaleMap m;
+                scale_build(&m, s.w, s.h);
+                std::vector<uint8_t> out(size_t(s.w) * s.h * bpp, 0);
+                ScaleRect all = {0, 0, W, H};
+                convert(before.data(), m, all, out.data(), s.w * bpp);
+                ASSERT_EQ(out, reference(before.data(), m, s.w, s.h, bpp)) << s.w << "x" << s.h << " bpp " << bpp;
+                // A pointer moved (two small boxes), a tile went, a corner pixel,
+                // a box of an odd width at an odd place.
+                after = before;
+                const ScaleRect changes[] = {
+                    {100, 100, 20, 30}, {600, 420, 20, 30}, {350, 201, 32, 40}, {799, 599, 1, 1}, {3, 5, 13, 7}};
+                for (const ScaleRect &c : changes)
+                    for (int y = c.y; y < c.y + c.h; ++y)
+                        for (int x = c.x; x < c.x + c.w; ++x)
+                            after[y * W + x] = uint8_t(after[y * W + x] + 1);
+                ScaleRect rects[16];
+                int n = scale_changed(before.data(), after.data(), rects, 16);
+                ASSERT_GT(n, 0);
+                for (int i = 0; i < n; ++i)
+                    convert(after.data(), m, rects[i], out.data(), s.w * bpp);
+                ASSERT_EQ(out, reference(after.data(), m, s.w, s.h, bpp)) << s.w << "x" << s.h << " bpp " << bpp;
+            }
+    scale_lut_drop_pairs(&pairs);
+    EXPECT_EQ(pairs.two, nullptr);
 }
 
 bool covered(const ScaleRect *r, int n, int x, int y)

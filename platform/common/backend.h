@@ -19,6 +19,10 @@ void be_wait(uint64_t until_ms);
 // A flip happened, or the shown palette changed: show the 800 x 600 front
 // buffer through the palette.  same_frame: the pixels are those shown last.
 void be_present(const uint8_t *pixels, int pitch, const VidColour *palette, bool palette_changed);
+// A flip of part of the picture under the palette shown: only the
+// rectangles (inside the 800 x 600 buffer) may differ from the picture
+// shown last; none when nothing does.
+void be_present_part(const uint8_t *pixels, int pitch, const VidColour *palette, const WinRect *rects, int count);
 // Whether a new frame may be flipped now.
 bool be_flip_ready();
 // Calendar time in seconds.

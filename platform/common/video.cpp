@@ -1,8 +1,12 @@
 // The display device in memory: 8-bit surfaces, palettes, blits, flips and
 // the device-context fills.  Both backends share it; a backend only shows
 // the front buffer (be_present) and paces the flips (be_flip_ready).
+#include <algorithm>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include "../plat_vid.h"
 #include "backend.h"
 #include "win_internal.h"
@@ -90,15 +94,28 @@ void present(bool palette_changed)
         be_present(vid.primary->pixels.data(), vid.primary->w, shown_palette(), palette_changed);
 }
 
-// One row of a colour-keyed copy, eight pixels at a time: the pixels equal
-// to the key are found with word arithmetic and keep what was there.  The
-// game's frames are mostly keyed sprite copies, and a byte loop with a
-// branch per pixel was half of a frame's cost.
+// One row of a colour-keyed copy, sixteen pixels at a time where the
+// machine has SSE2 (every x86-64 does), then eight at a time: the pixels
+// equal to the key are found at once and keep what was there.  The game's
+// frames are mostly keyed sprite copies, and a byte loop with a branch per
+// pixel was half of a frame's cost.
 void keyed_row(uint8_t *d, const uint8_t *s, int w, uint8_t key)
 {
     constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = 0x7F7F7F7F7F7F7F7Full;
     const uint64_t keys = ONES * key;
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i kv = _mm_set1_epi8(char(key));
+    for (; i + 16 <= w; i += 16) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        // All ones where the pixel is the key; no branch, as a sprite's
+        // rows mix keyed and drawn pixels in no order a branch can guess.
+        __m128i hole = _mm_cmpeq_epi8(src, kv);
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i),
+                         _mm_or_si128(_mm_and_si128(hole, dst), _mm_andnot_si128(hole, src)));
+    }
+#endif
     for (; i + 8 <= w; i += 8) {
         uint64_t src, dst;
         std::memcpy(&src, s + i, 8);
@@ -399,6 +416,37 @@ VidResult vid_flip(VidSurface *primary)
         return VID_ERR_SURFACELOST;
     primary->pixels.swap(primary->back->pixels);
     present(false);
+    return VID_OK;
+}
+
+VidResult vid_flip_rects(VidSurface *primary, const WinRect *rects, int count)
+{
+    if (!primary || !primary->primary || count < 0 || (count > 0 && !rects))
+        return VID_ERR_GENERIC;
+    if (primary->lost)
+        return VID_ERR_SURFACELOST;
+    constexpr int MAX_RECTS = 8;
+    WinRect shown[MAX_RECTS];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        WinRect r = {std::max(rects[i].left, 0), std::max(rects[i].top, 0), std::min(rects[i].right, primary->w),
+                     std::min(rects[i].bottom, primary->h)};
+        if (r.left >= r.right || r.top >= r.bottom)
+            continue;
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(primary->pixels.data() + size_t(y) * size_t(primary->w) + size_t(r.left),
+                        primary->back->pixels.data() + size_t(y) * size_t(primary->w) + size_t(r.left),
+                        size_t(r.right - r.left));
+        if (n < MAX_RECTS) {
+            shown[n++] = r;
+        } else {
+            // More than the backend takes at once: the last one grows to hold them.
+            WinRect &l = shown[MAX_RECTS - 1];
+            l = {std::min(l.left, r.left), std::min(l.top, r.top), std::max(l.right, r.right),
+                 std::max(l.bottom, r.bottom)};
+        }
+    }
+    be_present_part(primary->pixels.data(), primary->w, shown_palette(), shown, n);
     return VID_OK;
 }
 

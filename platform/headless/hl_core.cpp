@@ -187,6 +187,8 @@ void be_present(const uint8_t *, int, const VidColour *, bool palette_changed)
         ++hl.presented;
 }
 
+void be_present_part(const uint8_t *, int, const VidColour *, const WinRect *, int) { ++hl.presented; }
+
 bool be_flip_ready()
 {
     if (!hl.frames || hl.now < hl.frame_due)

@@ -4,6 +4,11 @@
 // gamepad moves the focus (d-pad), presses (A), cancels (B) and takes the
 // default button (Start).  Before the window exists, SDL's own box shows
 // a message, and standard error is the last resort.
+//
+// A loop draws a frame only when an input, a blinking caret or a change
+// asks for one (sdl_dialog_pace.h), and paints only the part of the window
+// where the frame differs from the one on screen (sdl_dialog_damage.h);
+// between frames it sleeps until the next event.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -17,15 +22,24 @@
 #include "../common/dlg_files.h"
 #include "../common/win_internal.h"
 #include "../plat_dlg.h"
+#include "sdl_dialog_pace.h"
 #include "sdl_dlg_draw.h"
 #include "sdl_internal.h"
 
 namespace {
 
+// A sleeping dialog still looks this often at the single-instance socket
+// and, with a gamepad plugged in, at the gamepads (SDL reads them only when
+// asked, so that the main loop can sleep).
+constexpr uint64_t INSTANCE_POLL_MS = 250;
+constexpr uint64_t PAD_POLL_MS = 30;
+
 struct SdlDlg {
     bool platform_ready = false; // ImGui's SDL platform backend
     bool quit_pending = false;   // a quit came while a dialog was open
     int loops = 0;               // modal loops running (nested)
+    DlgPace pace = {};           // when the next frame is drawn, for every loop
+    uint64_t instance_checked = 0;
 };
 
 SdlDlg sdlg;
@@ -136,6 +150,14 @@ bool platform_frame()
         return false;
     // The mouse position, the display size and the time.
     ImGui_ImplSDL2_NewFrame();
+    // The position the game's own mouse events gave: ImGui's backend asks
+    // for the global one, which SDL only refreshes on the device's own
+    // motion, so a pointer moved by others (a remote desktop, xdotool)
+    // would light no button.
+    int x, y;
+    SDL_GetMouseState(&x, &y);
+    if (SDL_GetMouseFocus() == sdl_win.window)
+        ImGui::GetIO().MousePos = ImVec2(float(x), float(y));
     return true;
 }
 
@@ -150,10 +172,95 @@ bool frame_begin(float dt)
     return dlgdraw_begin_frame(r, picture, w, h, dt, platform_frame);
 }
 
-void frame_end()
+// Ends the frame and paints what changed; true when something did.
+bool frame_end()
 {
-    dlgdraw_end_frame(sdl_win.renderer);
-    sdl_video_dialog_present();
+    bool unknown = false;
+    DamageBox box = dlgdraw_finish(&unknown);
+    // Where the frame on the window is not known, the window is painted
+    // whole once the dialogs have drawn on it.
+    bool whole = sdlg.pace.whole || (unknown && sdl_video_dialog_drawn());
+    if (!whole && box.empty())
+        return false;
+    SDL_Rect clip = {0, 0, 0, 0}, want = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    bool part = sdl_video_dialog_prepare(whole, want, &clip);
+    // All of it off the window: nothing to draw, but the frame counts as shown.
+    DamageBox cut = clip.w > 0 && clip.h > 0 ? DamageBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}
+                                             : DAMAGE_NONE;
+    dlgdraw_render(sdl_win.renderer, part ? &cut : nullptr);
+    sdl_video_dialog_show(part ? &clip : nullptr);
+    return true;
+}
+
+// Draws a frame when one is due; false when the dialog cannot be drawn.
+// `draw` lays out the frame between its start and its end.
+template <typename Draw>
+bool paced_frame(uint64_t *last, Draw draw)
+{
+    uint64_t now = SDL_GetTicks64();
+    if (!dlgpace_due(sdlg.pace, now))
+        return true;
+    if (!frame_begin(float(now - *last) / 1000.0f))
+        return false;
+    *last = now;
+    draw();
+    bool changed = frame_end();
+    // ImGui's own text field blinks its caret.
+    dlgpace_drawn(&sdlg.pace, now, changed, ImGui::GetIO().WantTextInput);
+    return true;
+}
+
+// Waits until an event comes or the next frame is due; false when none came.
+bool next_event(SDL_Event *e)
+{
+    uint64_t now = SDL_GetTicks64();
+    uint64_t cap = SDL_NumJoysticks() > 0 ? PAD_POLL_MS : INSTANCE_POLL_MS;
+    SDL_GameControllerUpdate();
+    if (SDL_WaitEventTimeout(e, int(dlgpace_wait_ms(sdlg.pace, now, cap))) == 1)
+        return true;
+    now = SDL_GetTicks64();
+    if (now >= sdlg.instance_checked + INSTANCE_POLL_MS) {
+        // Started again meanwhile: the game comes to the front, dialog and all.
+        sdlg.instance_checked = now;
+        if (sdl_instance_poll())
+            sdl_raise_window();
+    }
+    return false;
+}
+
+// A window event that asks for the window to be painted again.
+bool is_exposure(const SDL_Event &e)
+{
+    return e.type == SDL_WINDOWEVENT &&
+           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+bool is_input(const SDL_Event &e)
+{
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every event's part in the pacing: an input asks for a frame, an
+// exposure for a whole one.
+void pace_event(const SDL_Event &e)
+{
+    if (is_exposure(e))
+        dlgpace_expose(&sdlg.pace, SDL_GetTicks64());
+    else if (is_input(e))
+        dlgpace_input(&sdlg.pace, SDL_GetTicks64());
 }
 
 // One key for the dialog core.
@@ -262,23 +369,25 @@ void apply_mouse(DlgOpenDialog *d, const DlgDrawInput &in)
     }
 }
 
-// Waits for the next event, at most a frame's time, so the dialog redraws
-// after a change without spinning a core.
-bool next_event(SDL_Event *e)
-{
-    SDL_GameControllerUpdate();
-    return SDL_WaitEventTimeout(e, 50) == 1;
-}
-
 void loop_begin()
 {
-    if (sdlg.loops++ == 0)
+    uint64_t now = SDL_GetTicks64();
+    if (sdlg.loops++ == 0) {
         SDL_StartTextInput();
+        // What the window showed of an earlier dialog layer is gone.
+        dlgdraw_forget_shown();
+        dlgpace_start(&sdlg.pace, now, !sdl_video_dialog_open());
+        sdlg.instance_checked = now;
+    } else {
+        dlgpace_input(&sdlg.pace, now); // a box over a dialog: its opening frames
+    }
 }
 
 void loop_end()
 {
-    if (--sdlg.loops == 0) {
+    if (--sdlg.loops > 0)
+        dlgpace_input(&sdlg.pace, SDL_GetTicks64()); // the dialog under it shows again
+    if (sdlg.loops == 0) {
         SDL_StopTextInput();
         sdl_video_dialog_end();
         if (sdlg.quit_pending) {
@@ -317,11 +426,16 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
         return -1;
     DlgOpenDialog *d = dlgc_open(t, proc);
     loop_begin();
-    Uint64 last = SDL_GetTicks64();
+    uint64_t last = SDL_GetTicks64();
     bool drawn = false;
     while (!d->ended) {
-        Uint64 now = SDL_GetTicks64();
-        if (!frame_begin(float(now - last) / 1000.0f)) {
+        DlgDrawInput in = {0, 0, 0, 0};
+        bool can = paced_frame(&last, [&in]() {
+            std::string typed;
+            DlgDrawChooser answer;
+            in = dlgdraw_all(vid_internal_palette(), dlgf_current(), dlgf_current_depth(), &typed, &answer, false);
+        });
+        if (!can) {
             // No way to draw it: say no, as a dialog that could not open.
             if (!drawn) {
                 dlgc_press(d, DLG_ID_CANCEL);
@@ -330,20 +444,17 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
             }
             break;
         }
-        last = now;
-        std::string typed;
-        DlgDrawChooser answer;
-        DlgDrawInput in = dlgdraw_all(vid_internal_palette(), dlgf_current(), dlgf_current_depth(), &typed, &answer,
-                                      false);
-        frame_end();
         drawn = true;
         apply_mouse(d, in);
         if (d->ended)
             break;
+        if (in.pressed_id || in.focus_id || in.spin_id)
+            dlgpace_input(&sdlg.pace, SDL_GetTicks64()); // the dialog may show it otherwise
         SDL_Event e;
         if (!next_event(&e))
             continue;
         do {
+            pace_event(e);
             if (pad_device_event(e)) {
                 // nothing of the dialog's
             } else if (is_quit(e)) {
@@ -387,20 +498,19 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
     loop_begin();
     dlgdraw_release_keys();
     bool chosen = false, done = false, focus = true;
-    Uint64 last = SDL_GetTicks64();
+    uint64_t last = SDL_GetTicks64();
     ImGuiIO *io = nullptr;
     while (!done) {
-        Uint64 now = SDL_GetTicks64();
-        if (!frame_begin(float(now - last) / 1000.0f))
-            break;
-        last = now;
-        io = &ImGui::GetIO();
-        io->ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
         std::string typed;
-        DlgDrawChooser a;
-        dlgdraw_all(vid_internal_palette(), &ch, ch.depth, &typed, &a, focus);
-        focus = false;
-        frame_end();
+        DlgDrawChooser a = DLGDRAW_WAITING;
+        bool can = paced_frame(&last, [&]() {
+            io = &ImGui::GetIO();
+            io->ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
+            dlgdraw_all(vid_internal_palette(), &ch, ch.depth, &typed, &a, focus);
+            focus = false;
+        });
+        if (!can)
+            break;
         if (a == DLGDRAW_CANCEL) {
             done = true;
         } else if (a == DLGDRAW_CHOOSE || a == DLGDRAW_OPEN_ENTRY) {
@@ -423,6 +533,7 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
                 chosen = done = true;
             }
             focus = true;
+            dlgpace_input(&sdlg.pace, SDL_GetTicks64()); // another folder, or the name's field again
         }
         if (done)
             break;
@@ -430,6 +541,9 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         if (!next_event(&e))
             continue;
         do {
+            pace_event(e);
+            if (e.type == SDL_CONTROLLERAXISMOTION)
+                dlgpace_input(&sdlg.pace, SDL_GetTicks64()); // ImGui steers with the stick
             if (is_quit(e)) {
                 sdlg.quit_pending = true;
                 done = true;

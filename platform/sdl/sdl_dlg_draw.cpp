@@ -11,6 +11,7 @@
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
 #include <iterator>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct DlgDraw {
     float scale = 1; // window pixels per picture pixel
     // Text views' scroll positions: wanted (keys) and last seen (the wheel).
     std::map<const void *, std::pair<float, float>> scroll;
+    // The frame just laid out and the one on screen, to draw only what changed.
+    DamageFrame next, shown;
+    bool shown_valid = false; // `shown` is what the window shows
 };
 
 DlgDraw dd;
@@ -53,6 +57,7 @@ bool build_font(float px)
     ImGuiIO &io = ImGui::GetIO();
     if (dd.font && std::fabs(px - dd.font_px) < 0.5f)
         return true;
+    dd.shown_valid = false; // the texture's pictures change
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     io.Fonts->Clear();
     ImFontConfig cfg;
@@ -409,6 +414,13 @@ bool dlgdraw_begin_frame(SDL_Renderer *r, const SDL_Rect &picture, int ow, int o
     if (!build_font(std::round(DLGDRAW_FONT_PX * dd.scale)))
         return false;
     ImGuiIO &io = ImGui::GetIO();
+    // The renderer has the glyphs' picture now; ImGui's own two copies of
+    // it (alpha and RGBA) and what the font's rasterizer used on the way
+    // would only hold memory while a dialog is open.
+    if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) {
+        io.Fonts->ClearTexData();
+        malloc_trim(0);
+    }
     if (platform_frame && !platform_frame())
         return false;
     io.DisplaySize = ImVec2(float(ow), float(oh));
@@ -696,6 +708,72 @@ void dlgdraw_end_frame(SDL_Renderer *r)
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     (void)r;
 }
+
+namespace {
+
+// ImGui's draw lists as one flat frame, indices made absolute.
+void flatten(const ImDrawData &data, DamageFrame *f)
+{
+    f->vertices.clear();
+    f->indices.clear();
+    f->commands.clear();
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList &list = *data.CmdLists[n];
+        uint32_t base = uint32_t(f->vertices.size());
+        for (const ImDrawVert &v : list.VtxBuffer)
+            f->vertices.push_back({v.pos.x - data.DisplayPos.x, v.pos.y - data.DisplayPos.y, v.uv.x, v.uv.y, v.col});
+        for (const ImDrawCmd &c : list.CmdBuffer) {
+            if (c.UserCallback || c.ElemCount == 0)
+                continue;
+            DamageCommand dc = {{c.ClipRect.x - data.DisplayPos.x, c.ClipRect.y - data.DisplayPos.y,
+                                 c.ClipRect.z - data.DisplayPos.x, c.ClipRect.w - data.DisplayPos.y},
+                                reinterpret_cast<uintptr_t>(c.GetTexID()),
+                                uint32_t(f->indices.size()),
+                                c.ElemCount};
+            f->commands.push_back(dc);
+            for (unsigned k = 0; k < c.ElemCount && c.IdxOffset + k < unsigned(list.IdxBuffer.Size); ++k)
+                f->indices.push_back(base + c.VtxOffset + list.IdxBuffer[int(c.IdxOffset + k)]);
+        }
+    }
+}
+
+} // namespace
+
+DamageBox dlgdraw_finish(bool *whole)
+{
+    ImGui::Render();
+    flatten(*ImGui::GetDrawData(), &dd.next);
+    if (!dd.shown_valid) {
+        *whole = true;
+        return damage_extent(dd.next);
+    }
+    *whole = false;
+    return damage_between(dd.shown, dd.next);
+}
+
+void dlgdraw_render(SDL_Renderer *r, const DamageBox *clip)
+{
+    ImDrawData *data = ImGui::GetDrawData();
+    if (!r || !data)
+        return;
+    if (clip) {
+        // Every command cut to the box: the rest of the window keeps what
+        // it shows, which is this frame's picture already.
+        ImVec2 o = data->DisplayPos;
+        for (int n = 0; n < data->CmdListsCount; ++n)
+            for (ImDrawCmd &c : data->CmdLists[n]->CmdBuffer) {
+                c.ClipRect.x = std::max(c.ClipRect.x, float(clip->x0) + o.x);
+                c.ClipRect.y = std::max(c.ClipRect.y, float(clip->y0) + o.y);
+                c.ClipRect.z = std::min(c.ClipRect.z, float(clip->x1) + o.x);
+                c.ClipRect.w = std::min(c.ClipRect.w, float(clip->y1) + o.y);
+            }
+    }
+    ImGui_ImplSDLRenderer_RenderDrawData(data);
+    std::swap(dd.shown, dd.next);
+    dd.shown_valid = true;
+}
+
+void dlgdraw_forget_shown() { dd.shown_valid = false; }
 
 void dlgdraw_shutdown()
 {

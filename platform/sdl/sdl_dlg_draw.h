@@ -9,6 +9,7 @@
 #include <vector>
 #include "../common/dlg_files.h"
 #include "../plat_vid.h"
+#include "sdl_dialog_damage.h"
 
 // Dialog units in pixels of the 800 x 600 picture: the classic 8-point
 // dialog font's quarter letter across and eighth line down.
@@ -44,6 +45,7 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
 // takes the mouse; *answer is the chooser's when it is the innermost.
 DlgDrawInput dlgdraw_all(const VidColour *palette, DlgChooser *chooser, int chooser_depth, std::string *typed,
                          DlgDrawChooser *answer, bool take_focus);
+// Ends the frame and draws all of it (the headless screenshots).
 void dlgdraw_end_frame(SDL_Renderer *r);
 // Forgets the keys ImGui holds as down: a key that closed a chooser is
 // released while the game has the keyboard, so ImGui never hears it, and
@@ -55,6 +57,17 @@ void dlgdraw_release_keys();
 // button's inside its focus frame), running out of the dialog or onto a
 // group box's frame; one line each, "DIALOG ID "TEXT": what".
 std::vector<std::string> dlgdraw_misfits();
+// Ends the frame without drawing it: the window rectangle where it differs
+// from the frame drawn last (empty when it is the same picture).  *whole
+// when that frame is unknown (none yet, another renderer, a new font): the
+// rectangle is then everything the frame draws on, and the window must be
+// drawn whole.
+DamageBox dlgdraw_finish(bool *whole);
+// Draws the frame dlgdraw_finish ended, only inside `clip` (window pixels)
+// when one is given; it is then the frame drawn last.
+void dlgdraw_render(SDL_Renderer *r, const DamageBox *clip);
+// The window no longer shows the frame drawn last (it was painted over).
+void dlgdraw_forget_shown();
 // Scrolls a text view (a DlgCtlState) by lines; the drawing keeps it in range.
 void dlgdraw_scroll(const void *control, float lines);
 // Forgets ImGui's state (at exit, or when the renderer goes).

@@ -72,17 +72,32 @@ void sdl_video_to_picture(int wx, int wy, int *x, int *y);
 void sdl_video_to_window(int x, int y, int *wx, int *wy);
 // The picture's rectangle in window pixels.
 SDL_Rect sdl_video_picture();
-// The dialog layer draws over the frozen picture (sdl_dialog_frame.cpp).
+// The dialog layer draws over the frozen picture (sdl_dialog_frame.cpp):
+// the whole picture into the window again (not yet shown), or on the light
+// path only a rectangle of window pixels, grown to whole picture pixels
+// (the rectangle painted comes back; empty when nothing could be).
 void sdl_video_draw_frozen();
+SDL_Rect sdl_video_restore(const SDL_Rect &window_rect);
+// True on the light path while the window surface shows the game's picture
+// as it was last presented.
+bool sdl_video_window_current();
 
-// Dialog frames over the frozen game picture.  Begin draws the last game frame (letter-boxed)
-// and returns the renderer ImGui draws with; `picture` gets the letter-boxed picture's
-// rectangle in window pixels.  Present shows the frame; end hands presenting back to the game
-// (its next frame is uploaded whole).  Ready says whether dialogs can be drawn in the
-// window at all (on the light path it makes their renderer the first time).
+// Dialog frames over the frozen game picture.  Ready says whether dialogs can be drawn in
+// the window at all (on the light path it makes their renderer the first time).  Begin
+// returns the renderer ImGui draws with and the letter-boxed picture's rectangle in window
+// pixels.  A frame that changed is painted in three steps: prepare puts the frozen picture
+// back under what changed (`box`, window pixels) and tells where to draw (*clip; false:
+// draw everything, the whole window was painted again), ImGui draws, show puts it on the
+// screen.  End hands presenting back to the game and puts back what the dialogs covered.
+// Open says that a dialog layer starts; false when the window does not show the game's
+// picture as it was and the first frame must paint it whole.
 bool sdl_video_dialog_ready();
+bool sdl_video_dialog_open();
 SDL_Renderer *sdl_video_dialog_begin(SDL_Rect *picture);
-void sdl_video_dialog_present();
+bool sdl_video_dialog_prepare(bool whole, const SDL_Rect &box, SDL_Rect *clip);
+void sdl_video_dialog_show(const SDL_Rect *clip);
+// True once the dialog layer has drawn on the window since it opened.
+bool sdl_video_dialog_drawn();
 void sdl_video_dialog_end();
 
 // --- keys (sdl_keys.cpp) ----------------------------------------------------------

@@ -5,10 +5,15 @@
 #include "sdl_scale.h"
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-constexpr int BAND = 8;           // rows compared as one band
+constexpr int BAND = 8; // rows compared as one band
+constexpr size_t PAIRS_BYTES = size_t(256) * 256 * sizeof(uint64_t);
 constexpr int WHOLE_PERCENT = 60; // above this share of the frame, send it whole
 
 void put_pixel(uint8_t *p, uint32_t v, int bpp)
@@ -29,6 +34,36 @@ void put_pixel(uint8_t *p, uint32_t v, int bpp)
         break;
     }
 }
+
+} // namespace
+
+// Eight at a time, two by two through the pairs where there are any (a
+// whole frame's conversion was most of its cost), else one by one.
+void scale_convert_span(uint32_t *d, const uint8_t *s, int n, const ScaleLut &lut)
+{
+    int i = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ // eight indices read as one word, the first lowest
+    if (lut.two) {
+        const uint64_t *two = lut.two;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t v;
+            std::memcpy(&v, s + i, 8);
+            uint64_t p[4] = {two[v & 0xFFFF], two[(v >> 16) & 0xFFFF], two[(v >> 32) & 0xFFFF], two[v >> 48]};
+#if defined(__SSE2__)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_set_epi64x(int64_t(p[1]), int64_t(p[0])));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i + 4), _mm_set_epi64x(int64_t(p[3]), int64_t(p[2])));
+#else
+            std::memcpy(d + i, p, sizeof p);
+#endif
+        }
+    }
+#endif
+    const uint32_t *one = lut.one;
+    for (; i < n; ++i)
+        d[i] = one[s[i]];
+}
+
+namespace {
 
 // One band's changed columns, or false when it is unchanged.
 bool band_columns(const uint8_t *a, const uint8_t *b, int y0, int y1, int *left, int *right)
@@ -137,7 +172,39 @@ ScaleRect scale_window_rect(const ScaleMap &m, const ScaleRect &r)
     return {m.place.x + x0, m.place.y + y0, x1 - x0, y1 - y0};
 }
 
+bool scale_lut_pairs(ScaleLut *lut)
+{
+    if (!lut->two) {
+        void *p = mmap(nullptr, PAIRS_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return false;
+        lut->two = static_cast<uint64_t *>(p);
+    }
+    for (int b = 0; b < 256; ++b) {
+        uint64_t high = uint64_t(lut->one[b]) << 32;
+        uint64_t *row = lut->two + size_t(b) * 256;
+        for (int a = 0; a < 256; ++a)
+            row[a] = lut->one[a] | high;
+    }
+    return true;
+}
+
+void scale_lut_drop_pairs(ScaleLut *lut)
+{
+    if (lut->two)
+        munmap(lut->two, PAIRS_BYTES);
+    lut->two = nullptr;
+}
+
 void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r, uint8_t *out,
+                   int out_pitch, int bpp)
+{
+    ScaleLut l;
+    std::memcpy(l.one, lut, sizeof l.one);
+    scale_convert(m, frame, l, r, out, out_pitch, bpp);
+}
+
+void scale_convert(const ScaleMap &m, const uint8_t *frame, const ScaleLut &lut, const ScaleRect &r, uint8_t *out,
                    int out_pitch, int bpp)
 {
     ScaleRect w = scale_window_rect(m, r);
@@ -145,6 +212,10 @@ void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[2
         return;
     int i0 = w.x - m.place.x, j0 = w.y - m.place.y;
     size_t row_bytes = size_t(w.w) * size_t(bpp);
+    // The picture columns the window columns show: all of them one to one
+    // when the picture is at its own width.
+    int x0 = m.src_x[size_t(i0)], x1 = m.src_x[size_t(i0 + w.w - 1)] + 1;
+    bool one_to_one = m.place.w == SCALE_PIC_W;
     int last_src = -1;
     uint8_t *last_row = nullptr;
     for (int j = j0; j < j0 + w.h; ++j) {
@@ -156,13 +227,15 @@ void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[2
         }
         const uint8_t *src = frame + size_t(sy) * SCALE_PIC_W;
         const uint16_t *sx = m.src_x.data() + i0;
-        if (bpp == 4) {
+        if (bpp == 4 && one_to_one) {
+            scale_convert_span(reinterpret_cast<uint32_t *>(dst), src + x0, x1 - x0, lut);
+        } else if (bpp == 4) {
             uint32_t *d = reinterpret_cast<uint32_t *>(dst);
             for (int i = 0; i < w.w; ++i)
-                d[i] = lut[src[sx[i]]];
+                d[i] = lut.one[src[sx[i]]];
         } else {
             for (int i = 0; i < w.w; ++i)
-                put_pixel(dst + size_t(i) * size_t(bpp), lut[src[sx[i]]], bpp);
+                put_pixel(dst + size_t(i) * size_t(bpp), lut.one[src[sx[i]]], bpp);
         }
         last_src = sy;
         last_row = dst;

@@ -36,11 +36,38 @@ void scale_to_window(const ScaleMap &m, int x, int y, int *wx, int *wy);
 // The window rectangle that shows picture rectangle r.
 ScaleRect scale_window_rect(const ScaleMap &m, const ScaleRect &r);
 
+// The palette as window pixels: one pixel per palette index and, for
+// converting large parts of the picture, every pair of neighbouring
+// indices as their two pixels at once (index a | b << 8 gives a's pixel in
+// the low half, b's in the high one).  The pairs take 512 KiB, so they are
+// made only while whole frames come and dropped when they stop.
+struct ScaleLut {
+    uint32_t one[256];
+    // None, or 65536 pairs made from `one`, mapped apart from the heap so
+    // that dropping them gives the memory back to the system at once.
+    uint64_t *two = nullptr;
+    ScaleLut() = default;
+    ScaleLut(const ScaleLut &) = delete; // one owner of the pairs
+    ScaleLut &operator=(const ScaleLut &) = delete;
+};
+
+// n picture pixels through the palette into 32-bit pixels.
+void scale_convert_span(uint32_t *out, const uint8_t *pixels, int n, const ScaleLut &lut);
+
+// Makes the pairs from `one` (again after `one` changed); false when the
+// memory cannot be had, and the conversions then go without.  Dropping
+// them is the owner's part before the record goes.
+bool scale_lut_pairs(ScaleLut *lut);
+void scale_lut_drop_pairs(ScaleLut *lut);
+
 // Converts picture rectangle r of the 8-bit frame through lut (one 32-bit
 // pixel per palette index) into the window's pixels (`out` is the window's
 // first pixel, `out_pitch` its bytes per row, `bpp` 2, 3 or 4 bytes per
-// pixel).  Only the window pixels that show r are written.
+// pixel).  Only the window pixels that show r are written.  The same with
+// a ScaleLut uses its pairs where it has them.
 void scale_convert(const ScaleMap &m, const uint8_t *frame, const uint32_t lut[256], const ScaleRect &r, uint8_t *out,
+                   int out_pitch, int bpp);
+void scale_convert(const ScaleMap &m, const uint8_t *frame, const ScaleLut &lut, const ScaleRect &r, uint8_t *out,
                    int out_pitch, int bpp);
 
 // The parts of the picture that differ between two frames, as at most

@@ -21,6 +21,10 @@ constexpr int GAME_W = SCALE_PIC_W, GAME_H = SCALE_PIC_H;
 constexpr int STILL_FRAMES = 3;         // unchanged flips in a row before holding
 constexpr uint64_t STILL_HOLD_MS = 250; // one frame this often while still (all else ends the hold at once)
 constexpr int MAX_RECTS = 16;
+// Conversions this large use the palette's pairs (sdl_scale.h), which are
+// dropped again once no such conversion came for a while.
+constexpr long PAIRS_AREA = long(GAME_W) * GAME_H / 4;
+constexpr uint64_t PAIRS_KEEP_MS = 2000;
 
 struct SdlVideo {
     uint8_t frame[GAME_W * GAME_H];    // the picture on screen
@@ -34,6 +38,12 @@ struct SdlVideo {
     int map_w, map_h;              // the window size the map is for
     SDL_Surface *surface;          // light path: the window surface last drawn into
     std::vector<uint32_t> staging; // GPU path: one converted rectangle
+    // The palette as window pixels, for the palette and pixel format it was made for.
+    ScaleLut lut;
+    VidColour lut_palette[256];
+    Uint32 lut_format;
+    bool lut_valid;
+    uint64_t pairs_used; // when the pairs last served
 };
 
 SdlVideo video;
@@ -60,13 +70,39 @@ void refresh_map()
     video.whole = true;
 }
 
-void make_lut(const SDL_PixelFormat *format, uint32_t lut[256])
+// The palette shown as pixels of `format` (none: the GPU path's ARGB),
+// made again only when the palette or the format changed; with the pairs
+// for a conversion of `area` picture pixels or more of PAIRS_AREA.
+const ScaleLut &lut_for(const SDL_PixelFormat *format, long area)
 {
-    for (int i = 0; i < 256; ++i) {
-        const VidColour &c = video.palette[i];
-        lut[i] = format ? SDL_MapRGB(format, c.r, c.g, c.b)
-                        : 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    Uint32 f = format ? format->format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    bool changed = !video.lut_valid || f != video.lut_format ||
+                   std::memcmp(video.palette, video.lut_palette, sizeof video.palette) != 0;
+    if (changed) {
+        for (int i = 0; i < 256; ++i) {
+            const VidColour &c = video.palette[i];
+            video.lut.one[i] = format ? SDL_MapRGB(format, c.r, c.g, c.b)
+                                      : 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        }
+        std::memcpy(video.lut_palette, video.palette, sizeof video.palette);
+        video.lut_format = f;
+        video.lut_valid = true;
+        scale_lut_drop_pairs(&video.lut); // made from the old pixels
     }
+    if (area >= PAIRS_AREA) {
+        if (!video.lut.two)
+            scale_lut_pairs(&video.lut);
+        video.pairs_used = be_now_ms();
+    }
+    return video.lut;
+}
+
+long area_of(const ScaleRect *rects, int n)
+{
+    long a = 0;
+    for (int i = 0; i < n; ++i)
+        a += long(rects[i].w) * rects[i].h;
+    return a;
 }
 
 // Light path: the rectangles into the window surface, then onto the screen.
@@ -88,8 +124,7 @@ bool light_upload(const ScaleRect *rects, int n, bool present)
         rects = &all;
         n = 1;
     }
-    uint32_t lut[256];
-    make_lut(s->format, lut);
+    const ScaleLut &lut = lut_for(s->format, area_of(rects, n));
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)
         return false;
     if (whole)
@@ -125,15 +160,13 @@ bool gpu_upload(const ScaleRect *rects, int n)
         rects = &all;
         n = 1;
     }
-    uint32_t lut[256];
-    make_lut(nullptr, lut);
+    const ScaleLut &lut = lut_for(nullptr, area_of(rects, n));
     video.staging.resize(size_t(GAME_W) * GAME_H);
     for (int i = 0; i < n; ++i) {
         const ScaleRect &r = rects[i];
-        uint32_t *d = video.staging.data();
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x)
-                *d++ = lut[video.frame[y * GAME_W + x]];
+        for (int y = 0; y < r.h; ++y)
+            scale_convert_span(video.staging.data() + size_t(y) * size_t(r.w),
+                               video.frame + size_t(r.y + y) * GAME_W + size_t(r.x), r.w, lut);
         SDL_Rect sr = {r.x, r.y, r.w, r.h};
         if (SDL_UpdateTexture(sdl_win.texture, &sr, video.staging.data(), r.w * 4) != 0)
             return false;
@@ -240,6 +273,7 @@ void sdl_video_release()
     video.shown = false;
     video.still = 0;
     video.surface = nullptr;
+    scale_lut_drop_pairs(&video.lut);
 }
 
 bool sdl_video_ready() { return sdl_win.window && sdl_win.path != SDL_PATH_NONE; }
@@ -294,11 +328,70 @@ void sdl_video_draw_frozen()
     if (!sdl_video_ready())
         return;
     video.whole = true;
-    if (sdl_win.path == SDL_PATH_LIGHT)
+    if (sdl_win.path == SDL_PATH_LIGHT) {
+        // The window surface then holds the picture again, under whatever
+        // the dialogs draw; they put back what they covered when they end.
         light_upload(nullptr, 0, false);
-    else
-        gpu_draw(false);
-    video.whole = true; // the dialog draws over it; the game's next frame goes up whole
+        return;
+    }
+    gpu_draw(false);
+    video.whole = true; // the game's next frame goes up whole
+}
+
+bool sdl_video_window_current()
+{
+    if (!sdl_video_ready() || sdl_win.path != SDL_PATH_LIGHT || !video.shown || video.whole)
+        return false;
+    refresh_map();
+    SDL_Surface *s = SDL_GetWindowSurface(sdl_win.window);
+    return !video.whole && s && s == video.surface && s->w == video.map_w && s->h == video.map_h;
+}
+
+SDL_Rect sdl_video_restore(const SDL_Rect &wanted)
+{
+    SDL_Surface *s = video.surface;
+    if (!s)
+        return SDL_Rect{0, 0, 0, 0};
+    SDL_Rect r = {std::max(wanted.x, 0), std::max(wanted.y, 0), 0, 0};
+    r.w = std::min(wanted.x + wanted.w, s->w) - r.x;
+    r.h = std::min(wanted.y + wanted.h, s->h) - r.y;
+    if (r.w <= 0 || r.h <= 0)
+        return SDL_Rect{0, 0, 0, 0};
+    // The picture pixels the rectangle shows, and every window pixel that
+    // shows them: the rectangle grows to whole picture pixels.
+    const ScaleRect &place = video.map.place;
+    int i0 = std::max(r.x, place.x) - place.x, i1 = std::min(r.x + r.w, place.x + place.w) - place.x;
+    int j0 = std::max(r.y, place.y) - place.y, j1 = std::min(r.y + r.h, place.y + place.h) - place.y;
+    ScaleRect pic = {0, 0, 0, 0};
+    if (i1 > i0 && j1 > j0) {
+        int x0 = video.map.src_x[size_t(i0)], x1 = video.map.src_x[size_t(i1 - 1)] + 1;
+        int y0 = video.map.src_y[size_t(j0)], y1 = video.map.src_y[size_t(j1 - 1)] + 1;
+        pic = {x0, y0, x1 - x0, y1 - y0};
+        ScaleRect w = scale_window_rect(video.map, pic);
+        int rx1 = std::max(r.x + r.w, w.x + w.w), ry1 = std::max(r.y + r.h, w.y + w.h);
+        r.x = std::min(r.x, w.x);
+        r.y = std::min(r.y, w.y);
+        r.w = rx1 - r.x;
+        r.h = ry1 - r.y;
+    }
+    const ScaleLut &lut = lut_for(s->format, long(pic.w) * pic.h);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)
+        return SDL_Rect{0, 0, 0, 0};
+    // The bars inside it black, the picture converted.
+    Uint32 black = SDL_MapRGB(s->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{r.x, r.y, r.w, place.y - r.y},
+                              {r.x, place.y + place.h, r.w, r.y + r.h - (place.y + place.h)},
+                              {r.x, r.y, place.x - r.x, r.h},
+                              {place.x + place.w, r.y, r.x + r.w - (place.x + place.w), r.h}};
+    for (const SDL_Rect &b : bars)
+        if (b.w > 0 && b.h > 0)
+            SDL_FillRect(s, &b, black);
+    if (pic.w > 0)
+        scale_convert(video.map, video.frame, lut, pic, static_cast<uint8_t *>(s->pixels), s->pitch,
+                      s->format->BytesPerPixel);
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
+    return r;
 }
 
 void be_present(const uint8_t *pixels, int pitch, const VidColour *palette, bool)
@@ -333,11 +426,60 @@ void be_present(const uint8_t *pixels, int pitch, const VidColour *palette, bool
         video.whole = true;
 }
 
+void be_present_part(const uint8_t *pixels, int pitch, const VidColour *palette, const WinRect *rects, int count)
+{
+    if (!sdl_video_ready() || !pixels || !palette)
+        return;
+    if (!video.shown || video.whole || pitch != GAME_W ||
+        std::memcmp(palette, video.palette, sizeof video.palette) != 0) {
+        be_present(pixels, pitch, palette, false);
+        return;
+    }
+    // Only the rectangles may have changed: the rest is neither compared
+    // nor converted, and what in them is the same as on screen is left out.
+    ScaleRect changed[MAX_RECTS];
+    int n = 0;
+    for (int i = 0; i < count && n < MAX_RECTS; ++i) {
+        const WinRect &r = rects[i];
+        int top = r.bottom, bottom = r.top, left = r.right, right = r.left;
+        for (int y = r.top; y < r.bottom; ++y) {
+            const uint8_t *a = video.frame + y * GAME_W, *b = pixels + y * GAME_W;
+            int l = r.left, e = r.right;
+            while (l < e && a[l] == b[l])
+                ++l;
+            if (l == e)
+                continue;
+            while (a[e - 1] == b[e - 1])
+                --e;
+            top = std::min(top, y);
+            bottom = y + 1;
+            left = std::min(left, l);
+            right = std::max(right, e);
+        }
+        if (top < bottom)
+            changed[n++] = {left, top, right - left, bottom - top};
+    }
+    for (int i = 0; i < n; ++i)
+        for (int y = changed[i].y; y < changed[i].y + changed[i].h; ++y)
+            std::memcpy(video.frame + y * GAME_W + changed[i].x, pixels + y * GAME_W + changed[i].x,
+                        size_t(changed[i].w));
+    if (n > 0) {
+        video.shown = upload(changed, n);
+        if (!video.shown)
+            video.whole = true;
+    }
+    // The program said what changed: nothing else needs looking for, so the
+    // loop may hold the picture at once.
+    video.still = STILL_FRAMES;
+}
+
 bool be_flip_ready()
 {
     if (!sdl_video_ready())
         return false;
     uint64_t now = be_now_ms();
+    if (video.lut.two && now > video.pairs_used + PAIRS_KEEP_MS)
+        scale_lut_drop_pairs(&video.lut); // no whole frames for a while: the 512 KiB go back
     bool holding = video.still >= STILL_FRAMES;
     uint64_t due = video.last_flip + (holding ? STILL_HOLD_MS : frame_interval_ms());
     if (now < due) {

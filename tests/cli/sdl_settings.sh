@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The settings dialog in the real window under Xvfb: opened from the menu by
-# keys, drawn inside the game's window over its picture, the language
+# keys, drawn inside the game's window over its picture, asleep while
+# nobody touches it, its OK button lit under the pointer, the language
 # changed with its mnemonic, OK pressed; at exit the new language is stored.
 # The screenshot of the open dialog is kept beside the build as
 # sdl_settings.png.
@@ -67,6 +68,40 @@ during=$(shot "$build/sdl_settings.png")
 echo "sand colour in the middle: $before % in the menu, $during % with the dialog"
 [ "$during" -ge 40 ] || fail "no dialog in the middle of the window"
 [ "$during" -gt $((before + 20)) ] || fail "the picture did not change when the dialog opened"
+
+# An open dialog that nobody touches draws nothing: it sleeps until an
+# input comes (a loop that redraws on a timer costs several times this).
+hz=$(getconf CLK_TCK)
+t0=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+sleep 3
+t1=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+echo "dialog CPU: $((t1 - t0)) ticks of $((3 * hz)) in 3 s"
+[ $((t1 - t0)) -le $((3 * hz / 50)) ] || fail "the untouched dialog used $((t1 - t0)) of $((3 * hz)) ticks"
+
+# The OK button lights under the pointer and goes dark when it leaves (the
+# pointer moved as a remote desktop moves it, and only the button drawn
+# again).  Its face in picture pixels: x 303..383, y 453..475; the full-screen
+# picture fills the 1024 x 768 screen.
+ok_face() {
+    window_shot "$win" || fail "xwd could not take a screenshot"
+    read_shot <<'EOF' || fail "cannot read the screenshot"
+s = width / 800
+red = [rows[int(y * s)][4 * int(x * s) + 2] for y in range(455, 474, 3) for x in range(305, 382, 5)]
+print(sum(red) // len(red))
+EOF
+}
+xdotool mousemove 120 120
+sleep 0.5
+dark=$(ok_face)
+xdotool mousemove $((343 * 1024 / 800)) $((460 * 768 / 600))
+sleep 0.5
+lit=$(ok_face)
+xdotool mousemove 120 120
+sleep 0.5
+again=$(ok_face)
+echo "OK button's face: $dark, under the pointer $lit, after it left $again"
+[ "$lit" -gt $((dark + 10)) ] || fail "the OK button did not light under the pointer"
+[ "$again" -eq "$dark" ] || fail "the OK button stayed lit after the pointer left"
 # Alt+D: Deutsch; then Enter for OK.
 xdotool key --clearmodifiers alt+d || fail "xdotool could not press Alt+D"
 sleep 0.5
