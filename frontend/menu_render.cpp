@@ -19,6 +19,7 @@
 #include "../state/mode.h"
 #include "../state/settings.h"
 #include "../text/catalogue.h"
+#include "frontend.h"
 #include "menu.h"
 
 namespace {
@@ -91,6 +92,7 @@ struct MenuLook {
     int32_t pointer_display, mouse_x, mouse_y;
     Pointer pointers[2];
     const VidPalette *palette;
+    const char *sound_caption; // drawn over every frame after the screen's own
 };
 
 struct MenuShown {
@@ -135,6 +137,7 @@ MenuLook menu_look()
     // As bytes: a padding byte that changes only costs a whole frame.
     std::memcpy(l.pointers, pointers, sizeof l.pointers);
     l.palette = display_palette();
+    l.sound_caption = sound_switch_caption();
     return l;
 }
 

@@ -454,6 +454,8 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
         if (!next_event(&e))
             continue;
         do {
+            if (sdl_wake_taken(e))
+                continue; // a ticker's wake for the main loop
             pace_event(e);
             if (pad_device_event(e)) {
                 // nothing of the dialog's
@@ -541,6 +543,8 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
         if (!next_event(&e))
             continue;
         do {
+            if (sdl_wake_taken(e))
+                continue; // a ticker's wake for the main loop
             pace_event(e);
             if (e.type == SDL_CONTROLLERAXISMOTION)
                 dlgpace_input(&sdlg.pace, SDL_GetTicks64()); // ImGui steers with the stick

@@ -198,6 +198,15 @@ void sdl_wake()
         ev.wake_pending.store(false);
 }
 
+bool sdl_wake_taken(const SDL_Event &e)
+{
+    Uint32 wake = ev.wake_type.load();
+    if (!wake || e.type != wake)
+        return false;
+    ev.wake_pending.store(false);
+    return true;
+}
+
 void be_pump()
 {
     if (!sdl_win.video_ready)

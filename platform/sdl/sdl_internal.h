@@ -44,6 +44,9 @@ bool sdl_keep_minimum_size();
 void sdl_events_init();
 // Wakes the main loop from any thread (the tickers call it after each tick).
 void sdl_wake();
+// A loop of its own (a dialog's) that takes a wake out of SDL's queue hands
+// it here, so that the next wake is sent again; true when it was one.
+bool sdl_wake_taken(const SDL_Event &e);
 // Blocks until an event arrives or `until_ms` passes, bounded by everything
 // that wants a look in between (gamepad polls, the single-instance socket).
 // True when an event is waiting.
