@@ -408,12 +408,12 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
     // Where every picture comes in one pair, random play never gets stuck
     // there, and six curses undo anything less than four locks; so four
     // traps are planned.  In each, a picture's two pairs are a twin pair in
-    // the bar's bottom row and the diagonal of a checker in the ring, whose
-    // other diagonal is a pair of its own: a twin must be taken with its
-    // checker tile, which only a line through the emptied ring reaches.
-    // Taken together, the twins leave the checker locked for good, and each
-    // lock costs two curses, the second for the tile left without a
-    // partner.
+    // the bar's bottom row and the diagonal of a two-by-two chequer in the
+    // ring, whose other diagonal is a pair of its own: a twin must be taken
+    // with its chequer tile, which only a line through the emptied ring
+    // reaches.  Taken together, the twins leave the chequer locked for good,
+    // and each lock costs two curses, the second for the tile left without
+    // a partner.
     {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 0, 0, 0, false, false, 0.700, {
         "........................",
         ".........ACooFD.........",
