@@ -879,14 +879,13 @@ TEST_F(Levels, CampaignGrowsHarderDynastyByDynasty)
     for (int n = 15; n <= 50; ++n) {
         int d = dynasty_of_level(n);
         const ReportRow &row = report[campaign_name(n)];
-        if (n == 27) {
-            // Six curses and a board without walls or flowers: every
-            // arrangement of its 72 tiles is cleared by a player who casts
-            // them.  Without curses it stays in the climb.
-            EXPECT_LE(row.share, random[size_t(d - 1)]) << "level 27 without curses";
-            continue;
-        }
         EXPECT_LE(row.player, player[size_t(d - 1)]) << "level " << n << " of dynasty " << d + 1;
+        // A level with curses is dealt with more traps, since its curses get
+        // a player out of them: without them it is no easier than the
+        // dynasty before.
+        if (builtin_raw(campaign_level_ids[n - 1]).curses > 0) {
+            EXPECT_LE(row.share, random[size_t(d - 1)]) << "level " << n << " without its curses";
+        }
     }
     for (int n = 1; n < 50; ++n)
         EXPECT_LT(report[campaign_name(50)].player, report[campaign_name(n)].player) << "level 50 below level " << n;

@@ -139,10 +139,11 @@ set -e
 [ "$out" = unsolved ] && [ $rc -eq 1 ] || fail "lone tiles: rc $rc, $out"
 
 # The generator is deterministic: levels come out byte for byte, one of
-# them tuned with more than the usual effort.
+# them tuned with more than the usual effort, one with planned pairs.
 mkdir -p "$tmp/gen/assets/levels"
-"$tool" generate "$tmp/gen" campaign-01 campaign-18 solitaire-0-2 2> "$tmp/gen.log" || fail "generate: $(cat "$tmp/gen.log")"
-cmp "$tmp/gen/assets/levels/campaign-01.lev" "$levels/campaign-01.lev" || fail "campaign-01 differs"
-cmp "$tmp/gen/assets/levels/campaign-18.lev" "$levels/campaign-18.lev" || fail "campaign-18 differs"
-cmp "$tmp/gen/assets/levels/solitaire-0-2.lev" "$levels/solitaire-0-2.lev" || fail "solitaire-0-2 differs"
+"$tool" generate "$tmp/gen" campaign-01 campaign-18 campaign-27 solitaire-0-2 2> "$tmp/gen.log" ||
+    fail "generate: $(cat "$tmp/gen.log")"
+for name in campaign-01 campaign-18 campaign-27 solitaire-0-2; do
+    cmp "$tmp/gen/assets/levels/$name.lev" "$levels/$name.lev" || fail "$name differs"
+done
 echo ok

@@ -5,10 +5,13 @@
 //
 // A candidate is built forwards: with every tile still blank, a pair of
 // blank tiles that a line can join is taken off (and the flowers pull as in
-// play) until the board is empty.  Giving each such pair one picture makes a
-// level that the same sequence clears.  The pictures are then dealt to the
-// pairs, with some pictures used by two pairs and the families of birds and
-// heads, which is where wrong choices become possible.
+// play) until the board is empty; a planned pair of the picture is taken
+// off only together.  Giving each such pair one picture makes a level that
+// the same sequence clears.  The pictures are then dealt to the pairs, with
+// some pictures used by two pairs and the families of birds and heads, which
+// is where wrong choices become possible: without them, and without
+// flowers, a pair that can be taken stays so whatever else is taken, and no
+// game gets stuck.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,8 +47,50 @@ void rng_shuffle(Rng *r, std::vector<T> *v)
 
 // Placeholder of a blank tile while the pairs are chosen: all blanks match.
 constexpr TileCode BLANK = 1;
+// Placeholders of the planned tiles A..Z: a letter's two tiles match each
+// other and nothing else, so the build takes them off together.
+constexpr TileCode PLANNED_FIRST = 2;
+constexpr int LETTERS = 26;
 
-bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
+bool is_planned(TileCode c) { return c >= PLANNED_FIRST && c < PLANNED_FIRST + LETTERS; }
+
+// Which picture group each letter of the picture belongs to (-1 for a
+// letter not drawn): the groups of `shared` first, then every other letter
+// alone.
+struct Plan {
+    int group_of[LETTERS];
+    int groups;
+};
+
+bool plan_groups(const LevelDesign &d, const int letter_tiles[LETTERS], Plan *plan, std::string *error)
+{
+    plan->groups = 0;
+    for (int &g : plan->group_of)
+        g = -1;
+    bool open = false; // a group of `shared` is being read
+    for (const char *c = d.shared; *c; ++c) {
+        if (*c == ' ') {
+            open = false;
+            continue;
+        }
+        int l = *c - 'A';
+        if (l < 0 || l >= LETTERS || letter_tiles[l] == 0 || plan->group_of[l] >= 0) {
+            *error = std::string("'") + *c +
+                     "' in the shared pictures is not a planned pair of the picture, or is named twice";
+            return false;
+        }
+        if (!open)
+            ++plan->groups;
+        open = true;
+        plan->group_of[l] = plan->groups - 1;
+    }
+    for (int l = 0; l < LETTERS; ++l)
+        if (letter_tiles[l] > 0 && plan->group_of[l] < 0)
+            plan->group_of[l] = plan->groups++;
+    return true;
+}
+
+bool parse_design(const LevelDesign &d, Board *shape, Plan *plan, std::string *error)
 {
     if (!d.title || !level_title_valid(d.title)) {
         *error = "the title must be 1..24 capitals, spaces or ! . , : ' -";
@@ -59,6 +104,7 @@ bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
                   {'>', TILE_FLOWER_RIGHT}, {'v', TILE_FLOWER_DOWN}, {'<', TILE_FLOWER_LEFT}};
     // clang-format on
     int tiles = 0, walls = 0;
+    int letter_tiles[LETTERS] = {};
     bool flower_seen[4] = {};
     for (int y = 0; y < BOARD_ROWS; ++y) {
         const char *row = d.picture[y];
@@ -67,7 +113,7 @@ bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
             return false;
         }
         for (int x = 0; x < BOARD_COLUMNS; ++x) {
-            TileCode code = -1;
+            TileCode code = row[x] >= 'A' && row[x] <= 'Z' ? PLANNED_FIRST + (row[x] - 'A') : -1;
             for (const auto &l : legend)
                 if (l.ch == row[x])
                     code = l.code;
@@ -77,14 +123,16 @@ bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
             }
             bool field = x >= FIELD_FIRST_COLUMN && x <= FIELD_LAST_COLUMN && y >= FIELD_FIRST_ROW &&
                          y <= FIELD_LAST_ROW;
-            if (code == BLANK && !field) {
+            if (is_tile(code) && !field) {
                 *error = "a tile in the frame at " + std::to_string(x) + " " + std::to_string(y);
                 return false;
             }
             if (is_flower(code))
                 flower_seen[code - TILE_FLOWER_UP] = true;
-            tiles += code == BLANK;
+            tiles += is_tile(code);
             walls += code == TILE_WALL;
+            if (is_planned(code))
+                ++letter_tiles[code - PLANNED_FIRST];
             shape->cell[cell_index(x, y)] = code;
         }
     }
@@ -98,12 +146,18 @@ bool parse_design(const LevelDesign &d, Board *shape, std::string *error)
                  d.flowers + "'";
         return false;
     }
+    for (int l = 0; l < LETTERS; ++l)
+        if (letter_tiles[l] != 0 && letter_tiles[l] != 2) {
+            *error = std::string("the letter ") + char('A' + l) + " marks " + std::to_string(letter_tiles[l]) +
+                     " tiles; a planned pair is two";
+            return false;
+        }
     Board settled = *shape;
     if (flower_settle_on(&settled) != 0) {
         *error = "a flower would pull at the start";
         return false;
     }
-    return true;
+    return plan_groups(d, letter_tiles, plan, error);
 }
 
 // One pair of the forward build: where its tiles stand when it is taken
@@ -137,7 +191,7 @@ bool build_pairs(const Board &start, Rng *rng, std::vector<BuiltPair> *out, std:
     std::vector<CellPos> tiles;
     for (int x = 0; x < BOARD_COLUMNS; ++x)
         for (int y = 0; y < BOARD_ROWS; ++y)
-            if (shape.cell[cell_index(x, y)] == BLANK) {
+            if (is_tile(shape.cell[cell_index(x, y)])) {
                 ids.cell[cell_index(x, y)] = int(origin->size());
                 origin->push_back({x, y});
             }
@@ -146,7 +200,7 @@ bool build_pairs(const Board &start, Rng *rng, std::vector<BuiltPair> *out, std:
         tiles.clear();
         for (int x = FIELD_FIRST_COLUMN; x <= FIELD_LAST_COLUMN; ++x)
             for (int y = FIELD_FIRST_ROW; y <= FIELD_LAST_ROW; ++y)
-                if (shape.cell[cell_index(x, y)] == BLANK)
+                if (is_tile(shape.cell[cell_index(x, y)]))
                     tiles.push_back({x, y});
         if (tiles.empty())
             return true;
@@ -181,17 +235,24 @@ struct Deal {
     TileCode a, b;
 };
 
-bool deal_pictures(const LevelDesign &d, int pairs, Rng *rng, std::vector<Deal> *deal)
+// `pairs` pairs dealt by the design's figures, and a picture of its own for
+// each of the `groups` of planned pairs.
+bool deal_pictures(const LevelDesign &d, int pairs, int groups, Rng *rng, std::vector<Deal> *deal,
+                   std::vector<TileCode> *group_codes)
 {
     int family_pairs = d.birds / 2 + d.heads / 2;
     int rest = pairs - family_pairs - 2 * d.quads;
     int available = d.snakes ? 72 : 68;
-    if (rest < 0 || rest + d.quads > available || d.birds % 2 || d.heads % 2 || (d.heads_single && d.heads != 4))
+    if (rest < 0 || rest + d.quads + groups > available || d.birds % 2 || d.heads % 2 ||
+        (d.heads_single && d.heads != 4))
         return false;
     std::vector<int> codes;
     for (int c = 1; c <= available; ++c)
         codes.push_back(c);
     rng_shuffle(rng, &codes);
+    group_codes->clear();
+    for (int g = 0; g < groups; ++g)
+        group_codes->push_back(codes[size_t(d.quads + rest + g)]);
     deal->clear();
     for (int i = 0; i < d.quads; ++i) {
         deal->push_back({codes[size_t(i)], codes[size_t(i)]});
@@ -217,6 +278,7 @@ struct Build {
     Board shape;
     std::vector<BuiltPair> pairs;
     std::vector<CellPos> origin;
+    std::vector<int> group; // of each pair: its planned group, or -1
     std::vector<Deal> deal;
     Board cells;
     double share; // of a player's games that clear it
@@ -276,14 +338,28 @@ bool close_enough(const LevelDesign &d, const Build &b)
 }
 
 // A candidate build with a first deal of pictures.
-bool make_candidate(const LevelDesign &d, const Board &shape, uint64_t seed, Build *b)
+bool make_candidate(const LevelDesign &d, const Board &shape, const Plan &plan, uint64_t seed, Build *b)
 {
     Rng rng = {seed};
     b->shape = shape;
     if (!build_pairs(shape, &rng, &b->pairs, &b->origin))
         return false;
-    if (!deal_pictures(d, int(b->pairs.size()), &rng, &b->deal))
+    b->group.clear();
+    int planned = 0;
+    for (const BuiltPair &p : b->pairs) {
+        CellPos c = b->origin[size_t(p.id_a)];
+        TileCode t = shape.cell[cell_index(c.x, c.y)];
+        b->group.push_back(is_planned(t) ? plan.group_of[t - PLANNED_FIRST] : -1);
+        planned += is_planned(t);
+    }
+    std::vector<Deal> free_deal;
+    std::vector<TileCode> group_codes;
+    if (!deal_pictures(d, int(b->pairs.size()) - planned, plan.groups, &rng, &free_deal, &group_codes))
         return false;
+    b->deal.clear();
+    size_t next = 0;
+    for (int g : b->group)
+        b->deal.push_back(g >= 0 ? Deal{group_codes[size_t(g)], group_codes[size_t(g)]} : free_deal[next++]);
     lay_out(b);
     measure(d, b, seed ^ 0x5EED);
     return true;
@@ -291,14 +367,15 @@ bool make_candidate(const LevelDesign &d, const Board &shape, uint64_t seed, Bui
 
 // Any deal keeps the build's sequence valid, so the deal is improved by
 // swapping the pictures of two pairs while that brings the share of a
-// player's games that clear the board nearer to the target.
+// player's games that clear the board nearer to the target.  The planned
+// pairs keep theirs.
 void tune_deal(const LevelDesign &d, uint64_t seed, Build *b)
 {
     Rng rng = {seed};
     int n = int(b->deal.size());
     for (int step = 0; step < SEARCH_STEPS * d.effort && !close_enough(d, *b) && n > 1; ++step) {
         int i = rng_below(&rng, n), j = rng_below(&rng, n);
-        if (b->deal[size_t(i)].a == b->deal[size_t(j)].a)
+        if (b->deal[size_t(i)].a == b->deal[size_t(j)].a || b->group[size_t(i)] >= 0 || b->group[size_t(j)] >= 0)
             continue;
         Build next = *b;
         std::swap(next.deal[size_t(i)], next.deal[size_t(j)]);
@@ -316,13 +393,14 @@ constexpr double SOLVER_SECONDS = 60;
 bool level_build(const LevelDesign &d, uint64_t seed, LevelBuilt *out, std::string *error)
 {
     Board shape;
-    if (!parse_design(d, &shape, error))
+    Plan plan;
+    if (!parse_design(d, &shape, &plan, error))
         return false;
     Build best;
     bool have = false;
     for (int k = 0, found = 0; k < CANDIDATES * 8 * d.effort && found < CANDIDATES * d.effort; ++k) {
         Build b;
-        if (!make_candidate(d, shape, seed * 1000003ull + uint64_t(k), &b))
+        if (!make_candidate(d, shape, plan, seed * 1000003ull + uint64_t(k), &b))
             continue;
         ++found;
         if (!have || nearer(d, b, best)) {

@@ -7,7 +7,8 @@
 // allowed, one of each head, the target share of a player's games (random
 // pairs, the curses cast when stuck) that clear the level; then the
 // picture, and where the first deals land far from the target, the
-// generator's effort.  Regenerate the files after any change:
+// generator's effort; where the picture plans pairs, the groups of them
+// that share a picture.  Regenerate the files after any change:
 //   sandmere-level generate SOURCE_FOLDER
 #include "level_tool.h"
 
@@ -403,24 +404,30 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "....################....",
         "........................",
     }, 16},
-    // 27: six curses on a board without walls or flowers, which random play
-    // only gets stuck on near its end: a player who casts the curses clears
-    // every arrangement tried, so the deal is tuned to get stuck as often
-    // as it can.
-    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 8, 8, 14, true, false, 0.780, {
+    // 27: the shen ring on its bar, on a board without walls or flowers.
+    // Where every picture comes in one pair, random play never gets stuck
+    // there, and six curses undo anything less than four locks; so four
+    // traps are planned.  In each, a picture's two pairs are a twin pair in
+    // the bar's bottom row and the diagonal of a two-by-two chequer in the
+    // ring, whose other diagonal is a pair of its own: a twin must be taken
+    // with its chequer tile, which only a line through the emptied ring
+    // reaches.  Taken together, the twins leave the chequer locked for good,
+    // and each lock costs two curses, the second for the tile left without
+    // a partner.
+    {"THE RING OF ETERNITY", 72, 100, 8, 70, 6, false, 0, "", 0, 0, 0, false, false, 0.700, {
         "........................",
+        ".........ACooFD.........",
+        "........oCBooEFo........",
+        ".......ooo....ooo.......",
+        ".......GI......LJ.......",
+        ".......IH......KL.......",
+        ".......ooo....ooo.......",
+        "........oooooooo........",
+        ".........oooooo.........",
+        "......oooooooooooo......",
+        "......oABoDEoGHoJK......",
         "........................",
-        ".....oooooooooooooo.....",
-        ".....oooooooooooooo.....",
-        ".....oo..........oo.....",
-        ".....oo..........oo.....",
-        ".....oo..........oo.....",
-        ".....oo..........oo.....",
-        ".....oooooooooooooo.....",
-        ".....oooooooooooooo.....",
-        "........................",
-        "........................",
-    }, 16},
+    }, 4, "AB DE GH JK"},
     // 28
     {"THE SOLAR BARQUE", 132, 270, 8, 240, 0, false, 33, "", 6, 6, 28, true, false, 0.650, {
         "........................",

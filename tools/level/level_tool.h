@@ -18,9 +18,15 @@ bool level_file_write(const char *path, const LevelRecord *record);
 //   .  empty     o  tile     #  wall
 //   ^  flower looking up (91)     >  looking right (92)
 //   v  flower looking down (93)   <  looking left (94)
+//   A..Z  a tile of a planned pair: the two tiles of a letter are one pair
+//         of the build, taken off together
 // The tiles' pictures are chosen by the generator: `birds` and `heads` tiles
 // of the two families, `quads` codes that appear four times, every other
-// code twice.
+// code twice.  A planned pair has a picture of its own, or shares one with
+// the other pairs of its group in `shared`: "AB DE" gives A's and B's four
+// tiles one picture and D's and E's another.  That is how a design sets a
+// trap where it wants one: a random deal seldom puts a picture's two pairs
+// where taking the wrong two together locks the board.
 struct LevelDesign {
     const char *title;
     int tiles, time_single, time_relay, time_battle, curses;
@@ -36,6 +42,7 @@ struct LevelDesign {
     // picture swaps are multiplied by it.  Layouts whose first deals land
     // far from their target need more than one round.
     int effort = 1;
+    const char *shared = ""; // groups of planned pairs that share a picture
 };
 
 constexpr int CAMPAIGN_DESIGNS = 50;
