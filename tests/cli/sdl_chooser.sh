@@ -45,15 +45,29 @@ row_y() { echo $((236 + 19 * $1)); }
 list_x=300
 save_x=645 save_y=572
 
+# Single clicks land at alternate places along the row: two of them on the
+# same spot would be a double click to the dialog if a busy machine delayed
+# the first until the second came.
+click_x=$list_x
 click_row() {
-    xdotool mousemove "$list_x" "$(row_y "$1")" click 1 || fail "xdotool could not click"
+    click_x=$((click_x == list_x ? list_x + 80 : list_x))
+    xdotool mousemove "$click_x" "$(row_y "$1")" click 1 || fail "xdotool could not click"
     sleep 0.6
 }
-# Well inside the desktop's double-click time, but far enough apart that
-# the game sees two clicks, not one.
+# Well inside the dialog's double-click time (0.3 s) even when a busy
+# machine stretches the pause, yet two clicks, not one.
 double_row() {
-    xdotool mousemove "$list_x" "$(row_y "$1")" click --repeat 2 --delay 120 1 || fail "xdotool could not click"
+    xdotool mousemove "$list_x" "$(row_y "$1")" click --repeat 2 --delay 40 1 || fail "xdotool could not click"
     sleep 0.8
+}
+# A save is checked where it lands, given time on a busy machine.
+await_file() {
+    local i
+    for i in $(seq 50); do
+        [ -f "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 key() {
     xdotool key --clearmodifiers "$@" || fail "xdotool could not press $*"
@@ -62,6 +76,18 @@ key() {
 shot() {
     window_shot "$win" || fail "xwd could not take a screenshot"
     read_shot "$1" <<<'save_png(sys.argv[2])' || fail "cannot read the screenshot"
+}
+# A chooser takes clicks once it is on the screen: its title bar, dark blue
+# across the top of the dialog, is looked for until it shows.  Clicks sent
+# while a busy machine had not yet drawn it would be lost.
+await_chooser() {
+    local i
+    for i in $(seq 50); do
+        window_shot "$win" || fail "xwd could not take a screenshot"
+        read_shot <<<'b, g, r = rows[183][4 * 500:4 * 500 + 3]; sys.exit(0 if b > r + 40 and b > g + 20 else 1)' && return 0
+        sleep 0.2
+    done
+    fail "the file chooser did not open"
 }
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the program ended $1"; }
 
@@ -73,6 +99,7 @@ alive "when the editor opened"
 # Open (O): run/ lists [..] [alpha] [other].  A double click on alpha shows
 # alpha ([..] [beta]); one that opened two folders would land in beta.
 key o
+await_chooser
 double_row 1
 # alpha: [..] [beta]; beta: [..] [gamma] pick.lev, and a double click on
 # the file opens it.
@@ -85,15 +112,17 @@ alive "after the level was opened"
 # only selects it; a double click on [..] goes up once, to alpha, and the
 # name stays: Enter saves alpha/pick.lev.
 key a
+await_chooser
 click_row 1
 double_row 0
 key Return
-[ -f "$work/run/alpha/pick.lev" ] || fail "Save As did not write alpha/pick.lev: $(cd "$work/run" && find . -name '*.lev')"
+await_file "$work/run/alpha/pick.lev" || fail "Save As did not write alpha/pick.lev: $(cd "$work/run" && find . -name '*.lev')"
 cmp -s "$work/run/alpha/pick.lev" "$work/run/alpha/beta/pick.lev" || fail "alpha/pick.lev is not the level opened"
 
 # Save As again starts in alpha.  A click on [beta] and Enter open it; a
 # click on [gamma] and the Save button open that; Enter saves there.
 key a
+await_chooser
 click_row 1
 key Return
 click_row 1
@@ -101,7 +130,7 @@ xdotool mousemove "$save_x" "$save_y" click 1 || fail "xdotool could not click"
 sleep 0.8
 shot "$build/sdl_chooser_save.png"
 key Return
-[ -f "$work/run/alpha/beta/gamma/pick.lev" ] ||
+await_file "$work/run/alpha/beta/gamma/pick.lev" ||
     fail "the last save did not reach alpha/beta/gamma: $(cd "$work/run" && find . -name '*.lev')"
 [ "$(find "$work/run" -name '*.lev' | wc -l)" -eq 3 ] ||
     fail "files were saved elsewhere too: $(cd "$work/run" && find . -name '*.lev')"

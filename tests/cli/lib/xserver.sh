@@ -107,8 +107,12 @@ fail() {
 # The screen is 1024x768x24 unless given (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {
     command -v Xvfb >/dev/null 2>&1 || return 1
-    # Xvfb picks a free display itself and tells us its number.
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and tells us its number.  Without
+    # -noreset it starts over whenever its last client leaves (a probe by
+    # xdotool, or SDL's own look at the display before it opens it), and a
+    # client that connects meanwhile is refused: on a busy machine the game
+    # then found no display.
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
         [ -s "$work/display" ] && break
