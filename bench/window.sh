@@ -4,8 +4,8 @@
 # one run: resident memory and threads, CPU while the game idles on its
 # animated menu, with the settings dialog open (untouched, and with the
 # mouse moving over it), while the mouse moves over a board and on a still
-# board, launch to the window mapped, to the start-up logo fully shown and
-# to the menu usable, SIGTERM to the process gone, the stripped binary,
+# board, launch to the window mapped (and the game's first launch of the
+# session apart), to the start-up logo fully shown and to the menu usable, SIGTERM to the process gone, the stripped binary,
 # whether an OpenGL driver was loaded, and (from sandmere-bench, when it is
 # built) a whole game frame drawn and converted.  The game runs with sound
 # on, as players run it: SDL's dummy audio driver opens the mixer and every
@@ -92,13 +92,21 @@ sweep() {
 rss_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 gl_maps() { grep -cE 'libGLX_mesa|_dri\.so|libgallium|libLLVM|swrast' "/proc/$1/maps"; }
 
-# launch WHO COMMAND...: starts the program with its own runtime and
-# settings folders and notes launch to the first window mapped; sets pid.
+# One runtime folder for the whole bench, as one login session has: the
+# game keeps X's parsed compose table there, so its first launch of a
+# session parses the table and the later ones map the copy (Xlib keeps no
+# such copy for root: run the bench as an ordinary user).
+mkdir -m 700 "$work/runtime"
+launched_game=""
+
+# launch WHO COMMAND...: starts the program with the session's runtime
+# folder and settings folders of its own, and notes launch to the first
+# window mapped; sets pid.
 launch() {
     local who=$1
     shift
-    rm -rf "$work/runtime" "$work/config" "$work/map"
-    mkdir -m 700 "$work/runtime" "$work/config"
+    rm -rf "$work/config" "$work/map"
+    mkdir -m 700 "$work/config"
     exec 5< <(python3 "$here/window_x.py" map "$work/map")
     local ready
     read -r ready <&5 || { echo "the window watcher did not start"; exit 2; }
@@ -113,7 +121,13 @@ launch() {
     done
     exec 5<&-
     [ -s "$work/map" ] || { echo "$who: no window within 20 s"; exit 2; }
-    note "$who" map_ms "$((($(cat "$work/map") - t_launch) / 1000))e-3"
+    local map_ms="$((($(cat "$work/map") - t_launch) / 1000))e-3"
+    if [ "$who" = sandmere ] && [ -z "$launched_game" ]; then
+        launched_game=yes
+        note "$who" map_first_ms "$map_ms"
+    else
+        note "$who" map_ms "$map_ms"
+    fi
 }
 
 # The picture's place in the window (4:3, letter-boxed): sets px py (its
@@ -242,6 +256,7 @@ rows = [
     ("a still board (%)", "board_still_cpu", "still_cpu", "{:.2f}", ("<", 0.5)),
     ("a whole game frame drawn and converted (x a 32-bit copy)", "frame_x", None, "{:.2f}", ("<=", 3.0)),
     ("launch -> window mapped (ms)", "map_ms", "map_ms", "{:.1f}", ("x", 1.0)),
+    ("  the game's first launch of the session (ms)", "map_first_ms", "map_ms", "{:.1f}", None),
     ("launch -> logo fully shown (ms)", "logo_ms", None, "{:.0f}", None),
     ("launch -> menu usable (ms)", "menu_ms", None, "{:.0f}", None),
     ("SIGTERM -> process gone (ms)", "term_ms", "term_ms", "{:.1f}", ("<=", 15.0)),

@@ -21,6 +21,7 @@ struct SdlWindow {
     bool vsync;          // the renderer waits for the display's refresh
     bool window_manager; // one runs (on other systems than X: assumed)
     int refresh_hz;
+    char instance_folder[512]; // the game's private runtime folder, once claimed; else empty
 };
 extern SdlWindow sdl_win;
 

@@ -2,6 +2,7 @@
 // picture scaled and letter-boxed, or an 800 x 600 window (Alt+Enter); the
 // activation the game sees; the single-instance check; the backend hooks
 // that belong to the window.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,27 @@ void keep_dbus_from_starting()
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1); // an address libdbus refuses, starting nothing
 }
 
+// X's input method reads the locale's compose table (nearly 6,000 lines for
+// a UTF-8 locale) each time the display opens: half of SDL's start, paid
+// before the window can show.  Xlib keeps a parsed copy in a folder named
+// by XCOMPOSECACHE and maps it on later starts; the copy goes into the
+// game's private runtime folder, so it lasts for the session and leaves
+// nothing on disk.  A cache the player chose is kept; Xlib itself refuses
+// a folder that is not the player's own, and caches nothing for root.
+void use_compose_cache()
+{
+    const char *chosen = std::getenv("XCOMPOSECACHE");
+    if ((chosen && *chosen) || !sdl_win.instance_folder[0])
+        return;
+    std::string folder = std::string(sdl_win.instance_folder) + "/compose";
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return;
+    struct stat st;
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        return;
+    setenv("XCOMPOSECACHE", folder.c_str(), 1);
+}
+
 void release_window()
 {
     sdl_video_release();
@@ -76,6 +98,7 @@ bool sdl_video_init()
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     keep_dbus_from_starting();
+    use_compose_cache();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "sandmere: cannot open the display: %s\n", SDL_GetError());
         return false;
@@ -187,6 +210,7 @@ bool win_raise_existing()
         return true;
     case INST_FIRST:
         std::atexit(inst_release);
+        std::snprintf(sdl_win.instance_folder, sizeof sdl_win.instance_folder, "%s", folder);
         return false;
     case INST_UNCHECKED:
         break;

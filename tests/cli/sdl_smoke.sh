@@ -44,6 +44,12 @@ find_game_window "$game_pid"
 folder="$work/runtime/sandmere"
 [ "$(stat -c %a "$folder")" = 700 ] || fail "the single-instance folder is not user-only"
 [ -S "$folder/socket" ] || fail "the running copy does not listen on $folder/socket"
+# X's parsed compose table is kept for the session in the game's folder
+# (Xlib writes it for an ordinary user only: as root the folder stays empty).
+[ "$(stat -c %a "$folder/compose" 2>/dev/null)" = 700 ] || fail "no user-only compose cache folder in $folder"
+if [ "$(id -u)" != 0 ] && [ -z "$(ls -A "$folder/compose")" ]; then
+    fail "Xlib left no compose cache in $folder/compose"
+fi
 
 # --- a click into the window ------------------------------------------------------
 eval "$(xdotool getwindowgeometry --shell "$win")"
