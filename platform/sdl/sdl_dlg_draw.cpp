@@ -522,9 +522,22 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     ImGui::TextUnformatted(dlgc_to_utf8(dlgc_plain(dlgc_word(DLGW_FILE_NAME))).c_str());
     ImGui::SameLine();
     ImGui::SetNextItemWidth(b.x - ImGui::GetCursorScreenPos().x - pad);
-    if (take_focus)
+    // The field takes the focus when the chooser opens and after a folder
+    // opened, with the caret after the name, where typing goes on.
+    static bool caret_to_end = false;
+    if (take_focus) {
         ImGui::SetKeyboardFocusHere();
-    bool enter = ImGui::InputText("##name", buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue);
+        caret_to_end = true;
+    }
+    auto to_end = [](ImGuiInputTextCallbackData *data) {
+        if (caret_to_end) {
+            data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+            caret_to_end = false;
+        }
+        return 0;
+    };
+    bool enter = ImGui::InputText("##name", buf, sizeof buf,
+                                  ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways, to_end);
     if (ch->name != buf)
         dlgf_type(ch, buf);
     // Enter outside the name field (an entry clicked) opens what the list

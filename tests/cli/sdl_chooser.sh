@@ -120,7 +120,9 @@ await_file "$work/run/alpha/pick.lev" || fail "Save As did not write alpha/pick.
 cmp -s "$work/run/alpha/pick.lev" "$work/run/alpha/beta/pick.lev" || fail "alpha/pick.lev is not the level opened"
 
 # Save As again starts in alpha.  A click on [beta] and Enter open it; a
-# click on [gamma] and the Save button open that; Enter saves there.
+# click on [gamma] and the Save button open that.  The name field has the
+# caret after the name again: a 2 typed makes it pick.lev2, and Enter
+# saves that there.
 key a
 await_chooser
 click_row 1
@@ -129,10 +131,11 @@ click_row 1
 xdotool mousemove "$save_x" "$save_y" click 1 || fail "xdotool could not click"
 sleep 0.8
 shot "$build/sdl_chooser_save.png"
+key 2
 key Return
-await_file "$work/run/alpha/beta/gamma/pick.lev" ||
-    fail "the last save did not reach alpha/beta/gamma: $(cd "$work/run" && find . -name '*.lev')"
-[ "$(find "$work/run" -name '*.lev' | wc -l)" -eq 3 ] ||
+await_file "$work/run/alpha/beta/gamma/pick.lev2" ||
+    fail "the last save did not reach alpha/beta/gamma/pick.lev2: $(cd "$work/run" && find . -name '*.lev*')"
+[ "$(find "$work/run" -name '*.lev*' | wc -l)" -eq 3 ] ||
     fail "files were saved elsewhere too: $(cd "$work/run" && find . -name '*.lev')"
 
 xdotool key --clearmodifiers alt+F4 || fail "xdotool could not send Alt+F4"
