@@ -496,6 +496,28 @@ TEST_F(FileChooser, PatternsMatchLikeTheFilterSays)
         EXPECT_EQ(dlgf_matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
+// A character a unit wide, as the chooser's line is measured in tests.
+float chars(const std::string &text) { return float(text.size()); }
+
+TEST(FileChooserLine, LongFoldersKeepTheirEndAndLoseTheirStart)
+{
+    const struct {
+        const char *folder;
+        float width;
+        const char *shown;
+    } cases[] = {
+        {"/home/ana/levels", 30, "In: /home/ana/levels"}, // fits
+        {"/home/ana/levels", 20, "In: /home/ana/levels"}, // just fits
+        {"/home/ana/levels", 19, "In: .../ana/levels"},   // the first folder goes
+        {"/home/ana/levels", 14, "In: .../levels"},       // as many as need to
+        {"/home/ana/levels", 5, "In: .../levels"},        // the last name stays whole
+        {"/", 2, "In: /"},                                // nothing to cut
+        {"/home/ana/my levels/é", 16, "In: .../é"},       // cut at a slash, never in a name
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dlgf_folder_line("In: ", c.folder, c.width, chars), c.shown) << c.folder << " in " << c.width;
+}
+
 TEST_F(FileChooser, OpenAnswersFolderThenFileAndRemembersTheFolder)
 {
     char path[260] = "";

@@ -272,6 +272,20 @@ DlgfOutcome dlgf_confirm(DlgChooser *ch, size_t capacity, std::string *path)
     return dlgf_choose(ch, ch->name, capacity, path);
 }
 
+std::string dlgf_folder_line(const std::string &label, const std::string &folder, float width,
+                             float (*measure)(const std::string &text))
+{
+    std::string shown = folder;
+    size_t cut = 0;
+    while (measure(label + shown) > width) {
+        cut = folder.find('/', cut + 1);
+        if (cut == std::string::npos)
+            break; // the last folder's name alone: the window clips it
+        shown = "..." + folder.substr(cut);
+    }
+    return label + shown;
+}
+
 void dlgf_accept(const std::string &path)
 {
     size_t slash = path.rfind('/');

@@ -67,6 +67,11 @@ void dlgf_type(DlgChooser *ch, const std::string &text);
 // The Open or Save button, or Enter: a folder the list has selected opens,
 // else the name field is chosen (dlgf_choose).
 DlgfOutcome dlgf_confirm(DlgChooser *ch, size_t capacity, std::string *path);
+// The chooser's line "LABEL FOLDER" within `width`, as `measure` measures
+// text: a folder too long for it keeps its end, where the player is, and
+// loses its first folders to "..." (the last folder's name is kept whole).
+std::string dlgf_folder_line(const std::string &label, const std::string &folder, float width,
+                             float (*measure)(const std::string &text));
 // Remembers the chosen path's folder for the next chooser.
 void dlgf_accept(const std::string &path);
 // Forgets the folder used last and any chooser open (tests).

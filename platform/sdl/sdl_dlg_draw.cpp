@@ -463,6 +463,12 @@ DlgDrawInput dlgdraw_dialogs(const VidColour *palette, int from, int to, bool to
     return in;
 }
 
+namespace {
+
+float text_width(const std::string &text) { return ImGui::CalcTextSize(text.c_str()).x; }
+
+} // namespace
+
 DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::string *typed, bool take_focus, bool live)
 {
     VidColour bg = palette ? palette[7] : VidColour{216, 216, 102, 0};
@@ -489,7 +495,9 @@ DlgDrawChooser dlgdraw_chooser(DlgChooser *ch, const VidColour *palette, std::st
     float pad = 8 * dd.scale;
     ImGui::SetCursorScreenPos(ImVec2(a.x + pad, pl.origin.y + pad));
     ImGui::PushItemWidth(b.x - a.x - 2 * pad);
-    ImGui::TextUnformatted((dlgc_to_utf8(dlgc_plain(dlgc_word(DLGW_FOLDER))) + " " + ch->folder).c_str());
+    ImGui::TextUnformatted(dlgf_folder_line(dlgc_to_utf8(dlgc_plain(dlgc_word(DLGW_FOLDER))) + " ", ch->folder,
+                                            b.x - a.x - 2 * pad, text_width)
+                               .c_str());
     ImGui::SetCursorPosX(pad);
     float list_h = (b.y - a.y) - DLGDRAW_TITLE_PX * dd.scale - ImGui::GetFrameHeightWithSpacing() * 4 - 2 * pad;
     std::string opened_entry;
