@@ -1,7 +1,9 @@
 // Building one level from its design: a removal sequence that clears it
 // under the rules of play, and among candidate arrangements the one whose
 // measured difficulty (the share of games played as a player plays them,
-// curses and all, that clear it) is nearest to the design's target.
+// curses and all, that clear it) is nearest to the design's target; where
+// the design also asks for a share of the clock, the one nearest to that
+// among those that meet the target.
 //
 // A candidate is built forwards: with every tile still blank, a pair of
 // blank tiles that a line can join is taken off (and the flowers pull as in
@@ -192,22 +194,19 @@ CellPos reach_partner(double reach, const std::vector<CellPos> &partners, CellPo
     if (reach == 0 || rng_below(rng, 1000) >= int(std::fabs(reach) * 1000))
         return drawn;
     CellPos best = drawn;
-    int best_key = 0;
-    bool have = false;
+    int best_key = -1;
     for (CellPos b : partners) {
-        int dx = b.x - a.x, dy = b.y - a.y;
-        int key = (reach < 0 ? -1 : 1) * (dx * dx + dy * dy); // larger is better
-        if (!have || key > best_key) {
+        int dx = b.x - a.x, dy = b.y - a.y, far = dx * dx + dy * dy;
+        int key = reach < 0 ? BOARD_COLUMNS * BOARD_COLUMNS + BOARD_ROWS * BOARD_ROWS - far : far;
+        if (key > best_key) {
             best = b;
             best_key = key;
-            have = true;
         }
     }
     return best;
 }
 
-bool build_pairs(const Board &start, double reach, Rng *rng, std::vector<BuiltPair> *out,
-                 std::vector<CellPos> *origin)
+bool build_pairs(const Board &start, double reach, Rng *rng, std::vector<BuiltPair> *out, std::vector<CellPos> *origin)
 {
     Board shape = start, ids = {};
     origin->assign(1, CELL_NONE);
@@ -345,9 +344,9 @@ void measure(const LevelDesign &d, Build *b, uint64_t seed)
     b->clock = f.clock_used;
 }
 
-// A design tuned by the clock must still meet its target share, within the
-// margin; among the builds that do, the clock decides.
-// (The margin is taken whole: 1 meets a target of 0.97.)
+// A design tuned by the clock must still meet its target share within the
+// margin (taken whole: 1 meets a target of 0.97); among the builds that do,
+// the clock decides.
 bool meets_target(const LevelDesign &d, const Build &b) { return miss(d, b.share) <= CLOSE_ENOUGH + 1e-9; }
 double clock_miss(const LevelDesign &d, const Build &b) { return std::fabs(b.clock - d.clock); }
 

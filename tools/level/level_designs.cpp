@@ -8,7 +8,9 @@
 // pairs, the curses cast when stuck) that clear the level; then the
 // picture, and where the first deals land far from the target, the
 // generator's effort; where the picture plans pairs, the groups of them
-// that share a picture.  Regenerate the files after any change:
+// that share a picture; in the first two dynasties, the share of the
+// single-player clock wanted and where the build takes a tile's partner
+// (the reach: -1 the nearest, 1 the farthest).  Regenerate the files after any change:
 //   sandmere-level generate SOURCE_FOLDER
 #include "level_tool.h"
 

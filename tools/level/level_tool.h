@@ -46,8 +46,8 @@ struct LevelDesign {
     // Wanted share of the single-player clock that a player's games take,
     // or 0.  Where nearly every game clears the level (the first two
     // dynasties), the share above cannot tell builds apart, and the clock
-    // climbs the levels instead: `target` is then the least share of games
-    // a build must clear, and among those the one nearest to this is kept.
+    // climbs the levels instead: among the builds that meet `target` within
+    // the generator's margin, the one whose clock is nearest to this is kept.
     double clock = 0;
     // Where the build takes a tile's partner, as a share of its pairs: up
     // to -1, the nearest tile a line reaches (pairs side by side stay open
