@@ -137,7 +137,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }, 2, "", 0.38, -0.3},
     // 9
-    {"THE HYPOSTYLE HALL", 128, 250, 10, 200, 0, false, 16, "", 2, 2, 6, false, false, 0.960, {
+    {"THE HYPOSTYLE HALL", 128, 250, 10, 200, 0, false, 16, "", 2, 2, 14, false, false, 0.930, {
         "........................",
         "........................",
         "...oooooooooooooooooo...",
@@ -165,7 +165,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "......oooooooooooo......",
         "......^^^^^^^^^^^^......",
         "########################",
-    }, 2, "", 0.48, -1},
+    }, 3, "", 0.47, -1},
     // 11
     {"THE SACRED SCARAB", 98, 240, 8, 200, 0, false, 20, "", 2, 2, 6, false, false, 0.970, {
         "........................",
@@ -210,7 +210,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "#oooooooooooooooooooooo#",
         "#oooooooooooooooooooooo#",
         "########################",
-    }, 3, "", 0.54, 0.5},
+    }, 3, "", 0.56, 0.5},
     // 14
     {"THE LABYRINTH OF HAWARA", 98, 230, 6, 200, 0, false, 80, "", 2, 2, 8, false, false, 0.970, {
         "........................",
