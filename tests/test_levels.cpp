@@ -895,6 +895,66 @@ TEST_F(Levels, CampaignGrowsHarderDynastyByDynasty)
     EXPECT_GT(clock[1], clock[0]);
 }
 
+namespace {
+
+// What breaks the rise of the clock in the first two dynasties, where
+// nearly every game is cleared and the share of games cannot tell the
+// levels apart: each level takes at least as much of its clock as the one
+// before it in its dynasty, none more than a steady player can spare, and
+// the second dynasty more than the first on average.  Empty when it holds.
+constexpr double CLOCK_CEILING = 0.85;
+std::vector<std::string> clock_rise_faults(std::map<std::string, ReportRow> report)
+{
+    std::vector<std::string> faults;
+    for (int n = 1; n <= 14; ++n) {
+        double clock = report[campaign_name(n)].clock;
+        if (clock > CLOCK_CEILING)
+            faults.push_back("level " + std::to_string(n) + " leaves a steady player too little time");
+        if (n % 7 != 1 && clock < report[campaign_name(n - 1)].clock)
+            faults.push_back("level " + std::to_string(n) + " takes less than level " + std::to_string(n - 1));
+    }
+    std::vector<double> average = dynasty_averages(report, &ReportRow::clock);
+    if (!(average[1] > average[0]))
+        faults.push_back("dynasty II takes no more than dynasty I");
+    return faults;
+}
+
+} // namespace
+
+TEST_F(Levels, ClockRisesThroughTheFirstTwoDynasties)
+{
+    std::map<std::string, ReportRow> report = difficulty_report();
+    ASSERT_EQ(report.size(), 70u);
+    for (const std::string &fault : clock_rise_faults(report))
+        ADD_FAILURE() << fault;
+    // The check itself: each doctored report breaks one rule, and only
+    // the first level of a dynasty may fall below the last of the one
+    // before it.
+    struct Doctored {
+        const char *what;
+        int level;
+        double clock;
+    } cases[] = {
+        {"a level below the one before it", 5, report[campaign_name(4)].clock - 0.001},
+        {"the last level of dynasty II below the one before it", 14, report[campaign_name(13)].clock - 0.001},
+        {"a level above the ceiling, still rising", 14, CLOCK_CEILING + 0.01},
+        {"the first level of dynasty I above the second", 1, report[campaign_name(2)].clock + 0.001},
+    };
+    for (const Doctored &c : cases) {
+        std::map<std::string, ReportRow> doctored = report;
+        doctored[campaign_name(c.level)].clock = c.clock;
+        EXPECT_FALSE(clock_rise_faults(doctored).empty()) << c.what;
+    }
+    std::map<std::string, ReportRow> flat = report;
+    for (int n = 1; n <= 14; ++n)
+        flat[campaign_name(n)].clock = 0.5; // rising nowhere, but never falling
+    EXPECT_EQ(clock_rise_faults(flat), std::vector<std::string>{"dynasty II takes no more than dynasty I"});
+    std::map<std::string, ReportRow> fresh_start = report;
+    fresh_start[campaign_name(8)].clock = report[campaign_name(7)].clock - 0.2;
+    EXPECT_EQ(clock_rise_faults(fresh_start), clock_rise_faults(report))
+        << "a dynasty may start below the end of the one before";
+}
+
 TEST_F(Levels, ReportsPlayerGamesAsRandomGamesWhereALevelHasNoCurse)
 {
     // Without curses a player's games are the random games: the two figures

@@ -139,11 +139,12 @@ set -e
 [ "$out" = unsolved ] && [ $rc -eq 1 ] || fail "lone tiles: rc $rc, $out"
 
 # The generator is deterministic: levels come out byte for byte, one of
-# them tuned with more than the usual effort, one with planned pairs.
+# them tuned with more than the usual effort, one with planned pairs, two
+# tuned by the clock with their pairs taken nearest and farthest.
 mkdir -p "$tmp/gen/assets/levels"
-"$tool" generate "$tmp/gen" campaign-01 campaign-18 campaign-27 solitaire-0-2 2> "$tmp/gen.log" ||
-    fail "generate: $(cat "$tmp/gen.log")"
-for name in campaign-01 campaign-18 campaign-27 solitaire-0-2; do
+gen=(campaign-01 campaign-03 campaign-14 campaign-18 campaign-27 solitaire-0-2)
+"$tool" generate "$tmp/gen" "${gen[@]}" 2> "$tmp/gen.log" || fail "generate: $(cat "$tmp/gen.log")"
+for name in "${gen[@]}"; do
     cmp "$tmp/gen/assets/levels/$name.lev" "$levels/$name.lev" || fail "$name differs"
 done
 echo ok

@@ -1,7 +1,9 @@
 // Building one level from its design: a removal sequence that clears it
 // under the rules of play, and among candidate arrangements the one whose
 // measured difficulty (the share of games played as a player plays them,
-// curses and all, that clear it) is nearest to the design's target.
+// curses and all, that clear it) is nearest to the design's target; where
+// the design also asks for a share of the clock, the one nearest to that
+// among those that meet the target.
 //
 // A candidate is built forwards: with every tile still blank, a pair of
 // blank tiles that a line can join is taken off (and the flowers pull as in
@@ -184,7 +186,27 @@ bool take_pair(Board *shape, Board *ids, CellPos a, CellPos b)
     return true;
 }
 
-bool build_pairs(const Board &start, Rng *rng, std::vector<BuiltPair> *out, std::vector<CellPos> *origin)
+// The partner the design's reach asks for: the nearest or the farthest of
+// the tiles a line reaches, for that share of the pairs.  A reach of 0 draws
+// nothing more, so such a design builds as it always did.
+CellPos reach_partner(double reach, const std::vector<CellPos> &partners, CellPos a, CellPos drawn, Rng *rng)
+{
+    if (reach == 0 || rng_below(rng, 1000) >= int(std::fabs(reach) * 1000))
+        return drawn;
+    CellPos best = drawn;
+    int best_key = -1;
+    for (CellPos b : partners) {
+        int dx = b.x - a.x, dy = b.y - a.y, far = dx * dx + dy * dy;
+        int key = reach < 0 ? BOARD_COLUMNS * BOARD_COLUMNS + BOARD_ROWS * BOARD_ROWS - far : far;
+        if (key > best_key) {
+            best = b;
+            best_key = key;
+        }
+    }
+    return best;
+}
+
+bool build_pairs(const Board &start, double reach, Rng *rng, std::vector<BuiltPair> *out, std::vector<CellPos> *origin)
 {
     Board shape = start, ids = {};
     origin->assign(1, CELL_NONE);
@@ -216,7 +238,7 @@ bool build_pairs(const Board &start, Rng *rng, std::vector<BuiltPair> *out, std:
                 }
             if (partners.empty())
                 continue;
-            CellPos b = partners[size_t(rng_below(rng, int(partners.size())))];
+            CellPos b = reach_partner(reach, partners, a, partners[size_t(rng_below(rng, int(partners.size())))], rng);
             int ia = ids.cell[cell_index(a.x, a.y)], ib = ids.cell[cell_index(b.x, b.y)];
             if (!take_pair(&shape, &ids, a, b))
                 return false;
@@ -283,6 +305,7 @@ struct Build {
     Board cells;
     double share; // of a player's games that clear it
     double stuck; // times those games find no pair left, on average
+    double clock; // share of the single-player clock those games take
 };
 
 void lay_out(Build *b)
@@ -307,6 +330,7 @@ constexpr int CANDIDATES = 8;
 constexpr int SEARCH_STEPS = 100;
 constexpr int CHOICE_GAMES = 150;
 constexpr double CLOSE_ENOUGH = 0.03;
+constexpr double CLOCK_CLOSE_ENOUGH = 0.01;
 
 double miss(const LevelDesign &d, double share) { return std::fabs(share - d.target); }
 
@@ -317,13 +341,25 @@ void measure(const LevelDesign &d, Build *b, uint64_t seed)
     SolvePlayerFigures f = solve_player_games(&b->cells, d.curses, d.time_single, CHOICE_GAMES, seed);
     b->share = f.cleared;
     b->stuck = f.stuck;
+    b->clock = f.clock_used;
 }
+
+// A design tuned by the clock must still meet its target share within the
+// margin (taken whole: 1 meets a target of 0.97); among the builds that do,
+// the clock decides.
+bool meets_target(const LevelDesign &d, const Build &b) { return miss(d, b.share) <= CLOSE_ENOUGH + 1e-9; }
+double clock_miss(const LevelDesign &d, const Build &b) { return std::fabs(b.clock - d.clock); }
 
 // Whether build x is nearer the target than y.  Where the curses clear
 // every game the share cannot tell builds apart, but the times a game gets
 // stuck can: more of them bring the share down sooner.
 bool nearer(const LevelDesign &d, const Build &x, const Build &y)
 {
+    if (d.clock > 0 && (meets_target(d, x) || meets_target(d, y))) {
+        if (meets_target(d, x) != meets_target(d, y))
+            return meets_target(d, x);
+        return clock_miss(d, x) < clock_miss(d, y);
+    }
     if (x.share != y.share)
         return miss(d, x.share) < miss(d, y.share);
     return y.share > d.target ? x.stuck > y.stuck : x.stuck < y.stuck;
@@ -334,6 +370,8 @@ bool nearer(const LevelDesign &d, const Build &x, const Build &y)
 // which a beginner plays before he knows the curses.
 bool close_enough(const LevelDesign &d, const Build &b)
 {
+    if (d.clock > 0)
+        return meets_target(d, b) && clock_miss(d, b) <= CLOCK_CLOSE_ENOUGH;
     return miss(d, b.share) <= CLOSE_ENOUGH && !(d.target >= 1 && b.stuck > 0);
 }
 
@@ -342,7 +380,7 @@ bool make_candidate(const LevelDesign &d, const Board &shape, const Plan &plan, 
 {
     Rng rng = {seed};
     b->shape = shape;
-    if (!build_pairs(shape, &rng, &b->pairs, &b->origin))
+    if (!build_pairs(shape, d.reach, &rng, &b->pairs, &b->origin))
         return false;
     b->group.clear();
     int planned = 0;

@@ -8,7 +8,9 @@
 // pairs, the curses cast when stuck) that clear the level; then the
 // picture, and where the first deals land far from the target, the
 // generator's effort; where the picture plans pairs, the groups of them
-// that share a picture.  Regenerate the files after any change:
+// that share a picture; in the first two dynasties, the share of the
+// single-player clock wanted and where the build takes a tile's partner
+// (the reach: -1 the nearest, 1 the farthest).  Regenerate the files after any change:
 //   sandmere-level generate SOURCE_FOLDER
 #include "level_tool.h"
 
@@ -30,7 +32,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "........................",
     }},
     // 2
-    {"THE DESERT STAR", 64, 190, 10, 125, 0, true, 0, "", 0, 0, 0, false, false, 0.950, {
+    {"THE DESERT STAR", 64, 190, 10, 125, 0, true, 0, "", 0, 0, 0, false, false, 0.980, {
         "........................",
         "........................",
         "...........oo...........",
@@ -43,9 +45,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "...........oo...........",
         "........................",
         "........................",
-    }},
+    }, 2, "", 0.21, -0.5},
     // 3
-    {"FALLING SANDS", 80, 190, 10, 125, 0, true, 23, "91", 0, 0, 1, false, false, 0.950, {
+    {"FALLING SANDS", 80, 190, 10, 125, 0, true, 23, "91", 0, 0, 1, false, false, 0.980, {
         "...........#............",
         "........................",
         "...........##...........",
@@ -58,9 +60,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "...........##...........",
         "...........##...........",
         "........................",
-    }},
+    }, 3, "", 0.26, -1},
     // 4
-    {"THE GREAT PYRAMID", 72, 170, 8, 120, 0, false, 19, "", 0, 0, 1, false, false, 0.950, {
+    {"THE GREAT PYRAMID", 72, 170, 8, 120, 0, false, 19, "", 0, 0, 1, false, false, 0.980, {
         "...........#............",
         "...........##...........",
         "...........oo...........",
@@ -73,9 +75,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "....oooooooooooooooo....",
         "....################....",
         "........................",
-    }},
+    }, 2, "", 0.30, -0.5},
     // 5
-    {"FIELD OF REEDS", 80, 220, 10, 160, 0, false, 0, "", 2, 0, 2, false, false, 0.950, {
+    {"FIELD OF REEDS", 80, 220, 10, 160, 0, false, 0, "", 2, 0, 2, false, false, 0.980, {
         "........................",
         "......o..........o......",
         "......o..........o......",
@@ -88,9 +90,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "..o.o.o.o.o..o.o.o.o.o..",
         "..o.o.o.o.o..o.o.o.o.o..",
         "........................",
-    }},
+    }, 2, "", 0.34, 0.3},
     // 6
-    {"THE WELLS OF ABYDOS", 48, 100, 5, 85, 2, true, 81, "91 93", 2, 0, 1, false, false, 0.950, {
+    {"THE WELLS OF ABYDOS", 48, 100, 5, 85, 2, true, 81, "91 93", 2, 0, 1, false, false, 0.980, {
         "...........#............",
         "..#.#v#.#......#.#v#.#..",
         "..#o#o#o#......#o#o#o#..",
@@ -103,9 +105,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "..#o#o#o#......#o#o#o#..",
         "..#^#.#^#......#^#.#^#..",
         "........................",
-    }},
+    }, 2, "", 0.38, 0},
     // 7
-    {"THE GATE OF KARNAK", 72, 110, 6, 80, 0, false, 69, "", 2, 0, 3, false, false, 0.950, {
+    {"THE GATE OF KARNAK", 72, 110, 6, 80, 0, false, 69, "", 2, 0, 3, false, false, 0.980, {
         "...........#............",
         "....#####......#####....",
         "....#ooo..####..ooo#....",
@@ -118,9 +120,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".#oooooo..#..#..oooooo#.",
         ".#########....#########.",
         "........................",
-    }},
+    }, 2, "", 0.42, -0.5},
     // 8
-    {"THE EYE OF HORUS", 104, 200, 8, 160, 0, false, 20, "", 2, 2, 4, false, false, 0.850, {
+    {"THE EYE OF HORUS", 104, 200, 8, 160, 0, false, 20, "", 2, 2, 4, false, false, 0.970, {
         "........................",
         ".......##########.......",
         ".........oooooo.........",
@@ -133,9 +135,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".........oooooo.........",
         "......###......###......",
         "........................",
-    }},
+    }, 2, "", 0.38, -0.3},
     // 9
-    {"THE HYPOSTYLE HALL", 128, 250, 10, 200, 0, false, 16, "", 2, 2, 6, false, false, 0.850, {
+    {"THE HYPOSTYLE HALL", 128, 250, 10, 200, 0, false, 16, "", 2, 2, 14, false, false, 0.930, {
         "........................",
         "........................",
         "...oooooooooooooooooo...",
@@ -148,9 +150,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "...oooooooooooooooooo...",
         "........................",
         "........................",
-    }},
+    }, 2, "", 0.43, -0.3},
     // 10
-    {"THE SINKING PYRAMID", 50, 60, 6, 50, 2, true, 24, "91", 2, 2, 3, false, false, 0.850, {
+    {"THE SINKING PYRAMID", 50, 60, 6, 50, 2, true, 24, "91", 2, 2, 3, false, false, 0.970, {
         "........................",
         "........................",
         "........................",
@@ -163,9 +165,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "......oooooooooooo......",
         "......^^^^^^^^^^^^......",
         "########################",
-    }},
+    }, 3, "", 0.47, -1},
     // 11
-    {"THE SACRED SCARAB", 98, 240, 8, 200, 0, false, 20, "", 2, 2, 6, false, false, 0.850, {
+    {"THE SACRED SCARAB", 98, 240, 8, 200, 0, false, 20, "", 2, 2, 6, false, false, 0.970, {
         "........................",
         "..........#..#..........",
         "..........oooo..........",
@@ -178,9 +180,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "..##..oooooooooooo..##..",
         "..........oooo..........",
         "........................",
-    }},
+    }, 3, "", 0.50, 0},
     // 12
-    {"THE FOUR WINDS", 66, 130, 10, 90, 4, false, 1, "91 92 93 94", 2, 2, 4, false, false, 0.850, {
+    {"THE FOUR WINDS", 66, 130, 10, 90, 4, false, 1, "91 92 93 94", 2, 2, 4, false, false, 0.970, {
         "........................",
         "......ooo..oo..ooo......",
         "......ooo..oo..ooo......",
@@ -193,9 +195,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "...........oo...........",
         "...........oo...........",
         "........................",
-    }},
+    }, 2, "", 0.52, 0},
     // 13
-    {"THE AVENUE OF SPHINXES", 176, 460, 8, 240, 0, true, 56, "", 2, 2, 18, false, false, 0.850, {
+    {"THE AVENUE OF SPHINXES", 176, 460, 8, 240, 0, true, 56, "", 2, 2, 18, false, false, 0.970, {
         "########################",
         "#oooooooooooooooooooooo#",
         "#oooooooooooooooooooooo#",
@@ -208,9 +210,9 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "#oooooooooooooooooooooo#",
         "#oooooooooooooooooooooo#",
         "########################",
-    }},
+    }, 3, "", 0.56, 0.5},
     // 14
-    {"THE LABYRINTH OF HAWARA", 98, 230, 6, 200, 0, false, 80, "", 2, 2, 8, false, false, 0.850, {
+    {"THE LABYRINTH OF HAWARA", 98, 230, 6, 200, 0, false, 80, "", 2, 2, 8, false, false, 0.970, {
         "........................",
         ".oooooooooooooooooooooo.",
         "..####################..",
@@ -223,7 +225,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         ".oooooooooooooooooooooo.",
         "........................",
         "........................",
-    }},
+    }, 6, "", 0.58, 1},
     // 15
     {"THE RACE OF THE SUN", 32, 33, 7, 25, 2, false, 42, "92 94", 4, 2, 2, true, false, 0.750, {
         "........................",

@@ -43,6 +43,18 @@ struct LevelDesign {
     // far from their target need more than one round.
     int effort = 1;
     const char *shared = ""; // groups of planned pairs that share a picture
+    // Wanted share of the single-player clock that a player's games take,
+    // or 0.  Where nearly every game clears the level (the first two
+    // dynasties), the share above cannot tell builds apart, and the clock
+    // climbs the levels instead: among the builds that meet `target` within
+    // the generator's margin, the one whose clock is nearest to this is kept.
+    double clock = 0;
+    // Where the build takes a tile's partner, as a share of its pairs: up
+    // to -1, the nearest tile a line reaches (pairs side by side stay open
+    // whatever else stands, and a player finds a move at a glance); up to 1,
+    // the farthest (pairs apart wait for the board to open between them);
+    // 0, any.  It moves the clock that the deals of a layout can reach.
+    double reach = 0;
 };
 
 constexpr int CAMPAIGN_DESIGNS = 50;
