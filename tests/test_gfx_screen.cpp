@@ -8,6 +8,7 @@
 #include "../gfx/screen.h"
 #include "../gfx/sheets.h"
 #include "../gfx/text.h"
+#include "../levels/level.h"
 #include "../state/editor_state.h"
 #include "../state/game.h"
 #include "../state/mode.h"
@@ -334,6 +335,18 @@ TEST_F(GfxScreen, ATitleTooWideIsCutAtItsEnd)
     std::memset(game.record.title, 'I', sizeof game.record.title);
     level_intro_second_line(line, sizeof line);
     EXPECT_EQ(std::strlen(line), sizeof game.record.title);
+}
+
+// The titles of the game's own levels are shown whole: none is cut to fit.
+TEST_F(GfxScreen, EveryBuiltInLevelTitleFitsItsIntro)
+{
+    char line[64];
+    for (int n = 1; n <= 50; ++n) {
+        ASSERT_GT(level_load(n, LevelSource{GAME_CAMPAIGN}, &game.record), 0) << "level " << n;
+        level_intro_second_line(line, sizeof line);
+        EXPECT_EQ(std::strlen(line), strnlen(game.record.title, sizeof game.record.title))
+            << "level " << n << " shows \"" << line << "\"";
+    }
 }
 
 class GfxEditorScreen : public ::testing::Test {

@@ -212,7 +212,7 @@ const LevelDesign campaign_designs[CAMPAIGN_DESIGNS] = {
         "########################",
     }, 3, "", 0.56, 0.5},
     // 14
-    {"THE LABYRINTH OF HAWARA", 98, 230, 6, 200, 0, false, 80, "", 2, 2, 8, false, false, 0.970, {
+    {"THE HAWARA LABYRINTH", 98, 230, 6, 200, 0, false, 80, "", 2, 2, 8, false, false, 0.970, {
         "........................",
         ".oooooooooooooooooooooo.",
         "..####################..",
