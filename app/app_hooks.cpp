@@ -1,10 +1,11 @@
 // Every hook through which a lower floor reaches a higher one, set in one
 // place: the entries of the screens that play ends in, the play actions of
-// the input handlers, the display's frame and re-acquire, and the attract
-// display's sparkle.
+// the input handlers, the display's frame and re-acquire, the attract
+// display's sparkle, and the key the dialogs pass on.
 #include "../editor/editor.h"
 #include "../frontend/frontend.h"
 #include "../gfx/display.h"
+#include "../platform/plat_dlg.h"
 #include "../play/play.h"
 #include "app.h"
 
@@ -78,4 +79,7 @@ void app_install_hooks()
     play_install_input_actions();
     play_sparkle_hook = figures_step;
     display_hooks = {app_render_frame, app_reacquire_input};
+    // The sound switch also works with a dialog open, which takes the keys
+    // from the window while it is.
+    dlg_set_shortcut(SOUND_SWITCH_KEY, sound_switch_toggle);
 }

@@ -41,6 +41,16 @@ int dlg_message_box(const char *text, const char *caption, uint32_t flags);
 // 0 English, 1 Spanish, 2 German, 3 French.
 void dlg_set_language(int language);
 
+// A key of the game's own that works on every screen, dialogs included (the
+// sound switch): while a dialog, box or chooser is open, a press of virtual
+// key `vk` calls `act` and reaches none of its controls.  Set by the game
+// at start-up; `act` may be null.
+void dlg_set_shortcut(int vk, void (*act)());
+// A key pressed while a dialog is open: true when it is the shortcut, which
+// the dialog then keeps from its controls; it acts on a press, not on the
+// repeats of a held key.
+bool dlg_shortcut(int vk, bool repeat);
+
 // --- dialog templates ---------------------------------------------------------------
 enum DlgKind : uint8_t {
     DLG_BUTTON,    // push button: a press sends DLG_EV_COMMAND

@@ -11,6 +11,7 @@
 #include "../platform/common/dlg_files.h"
 #include "../platform/headless/hl.h"
 #include "../platform/plat_dlg.h"
+#include "../platform/plat_keys.h"
 
 namespace {
 
@@ -494,6 +495,33 @@ TEST_F(FileChooser, PatternsMatchLikeTheFilterSays)
     // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(dlgf_matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+int shortcut_calls = 0;
+void count_shortcut() { ++shortcut_calls; }
+
+// The game's key that works in dialogs: a press acts once, a held key's
+// repeats are kept from the controls without acting again, other keys are
+// the dialog's, and without an action nothing is taken.
+TEST(DialogShortcut, APressActsOnceAndOtherKeysStayTheDialogs)
+{
+    shortcut_calls = 0;
+    dlg_set_shortcut(VK_F2, count_shortcut);
+    const struct {
+        int vk;
+        bool repeat, taken;
+        int calls;
+    } cases[] = {
+        {VK_F2, false, true, 1}, {VK_F2, true, true, 1}, {VK_F3, false, false, 1},
+        {'S', false, false, 1},  {0, false, false, 1},   {VK_F2, false, true, 2},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(dlg_shortcut(c.vk, c.repeat), c.taken) << c.vk << (c.repeat ? " repeated" : "");
+        EXPECT_EQ(shortcut_calls, c.calls) << c.vk;
+    }
+    dlg_set_shortcut(VK_F2, nullptr);
+    EXPECT_FALSE(dlg_shortcut(VK_F2, false));
+    EXPECT_EQ(shortcut_calls, 2);
 }
 
 // A character a unit wide, as the chooser's line is measured in tests.

@@ -12,6 +12,8 @@ namespace {
 struct DlgCore {
     std::vector<std::unique_ptr<DlgOpenDialog>> stack;
     int language = 0;
+    int shortcut_vk = 0;
+    void (*shortcut)() = nullptr;
 };
 
 DlgCore core;
@@ -377,6 +379,21 @@ int dlgc_language() { return core.language; }
 
 // --- the plat_dlg.h calls that act on the innermost dialog -------------------------
 void dlg_set_language(int language) { core.language = language >= 0 && language < 4 ? language : 0; }
+
+void dlg_set_shortcut(int vk, void (*act)())
+{
+    core.shortcut_vk = vk;
+    core.shortcut = act;
+}
+
+bool dlg_shortcut(int vk, bool repeat)
+{
+    if (!core.shortcut || vk == 0 || vk != core.shortcut_vk)
+        return false;
+    if (!repeat)
+        core.shortcut();
+    return true;
+}
 
 void dlg_end(int result)
 {

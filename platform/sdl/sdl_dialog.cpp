@@ -25,6 +25,7 @@
 #include "sdl_dialog_pace.h"
 #include "sdl_dlg_draw.h"
 #include "sdl_internal.h"
+#include "sdl_keymap.h"
 
 namespace {
 
@@ -263,6 +264,12 @@ void pace_event(const SDL_Event &e)
         dlgpace_input(&sdlg.pace, SDL_GetTicks64());
 }
 
+// The game's own key that works in dialogs too (the sound switch).
+bool shortcut_key(const SDL_KeyboardEvent &k)
+{
+    return dlg_shortcut(sdl_vk_from_key(k.keysym.sym, k.keysym.scancode, k.keysym.mod), k.repeat != 0);
+}
+
 // One key for the dialog core.
 void dialog_key(DlgOpenDialog *d, const SDL_KeyboardEvent &k)
 {
@@ -463,7 +470,8 @@ int dlg_run(const DlgTemplate *t, DlgProc proc)
                 sdlg.quit_pending = true;
                 dlgc_key(d, DLGK_ESCAPE, 0, false, false);
             } else if (e.type == SDL_KEYDOWN) {
-                dialog_key(d, e.key);
+                if (!shortcut_key(e.key))
+                    dialog_key(d, e.key);
             } else if (e.type == SDL_TEXTINPUT) {
                 dialog_text(d, e.text.text);
             } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
@@ -551,6 +559,8 @@ bool run_chooser(bool save, char *path, int capacity, const char *filter, const 
             if (is_quit(e)) {
                 sdlg.quit_pending = true;
                 done = true;
+            } else if (e.type == SDL_KEYDOWN && shortcut_key(e.key)) {
+                // the game's, not the chooser's
             } else if (!pad_device_event(e)) {
                 ImGui_ImplSDL2_ProcessEvent(&e);
             }

@@ -4,7 +4,7 @@
 # makes the output silent at once and shows its caption for a moment; F2
 # again brings the menu music back.  Then a solitaire game reached by keys:
 # the owl's pair is taken with Enter, and Backspace puts the board back as
-# it was.
+# it was.  Last, F2 with the settings dialog open over the menu.
 #
 #   bash tests/cli/sdl_sound_undo.sh BUILD_DIR SOURCE_DIR
 #
@@ -130,6 +130,41 @@ shot undone
 left=$(differ before undone 40 520 16 784)
 [ "$left" -eq 0 ] || fail "Backspace did not put the board back ($left pixels differ)"
 echo "ok: Backspace takes the pair back"
+
+# --- the sound switch with the settings dialog open ----------------------------------------
+# The game left for the menu (Escape, then yes); MORE..., then SETTINGS.
+for k in Escape y; do
+    xdotool key --clearmodifiers "$k"
+    sleep 0.5
+done
+sleep 1
+for k in Down Down Down Down Return Up Up Up Return; do
+    xdotool key --clearmodifiers "$k"
+    sleep 0.3
+done
+sleep 1
+shot dialog
+mark=$(audio_mark)
+sleep 0.5
+loud=$(audio_loud "$mark")
+[ "$loud" -gt 1000 ] || fail "the menu music is not heard with the settings dialog open ($loud loud bytes)"
+xdotool key --clearmodifiers F2
+sleep 0.3
+mark=$(audio_mark)
+sleep 1
+loud=$(audio_loud "$mark")
+[ "$loud" -eq 0 ] || fail "F2 with the settings dialog open left sound on ($loud loud bytes)"
+shot dialog_off
+[ "$(differ dialog dialog_off 150 450 200 600)" -eq 0 ] || fail "F2 changed the settings dialog"
+xdotool key --clearmodifiers F2
+sleep 0.3
+mark=$(audio_mark)
+sleep 0.7
+loud=$(audio_loud "$mark")
+[ "$loud" -gt 1000 ] || fail "F2 again with the dialog open did not bring the music back ($loud loud bytes)"
+echo "ok: F2 works with the settings dialog open"
+xdotool key --clearmodifiers Escape
+sleep 0.5
 
 xdotool key --clearmodifiers alt+F4 || fail "xdotool could not send Alt+F4"
 await_exit "$game_pid" || fail "Alt+F4 did not close the program within 5 s"

@@ -3,7 +3,8 @@
 # a solitaire game started from the menu by keys, pairs picked with the
 # mouse and a held Backspace taking every one back to the level's start;
 # Backspace in a campaign game changing nothing; F2 on the menu silencing
-# everything until it is pressed again, when the menu music comes back.
+# everything until it is pressed again, when the menu music comes back; F2
+# with the settings dialog or a file chooser open.
 set -u
 build=$1
 work=$(mktemp -d)
@@ -108,6 +109,39 @@ check "switch: the menu music again when on" "$on_at loop" \
     "$(started "$work/on.dump" | awk '{ print $2, $3 }')"
 stops=$(awk -v t="$off_at" '$1 == "sound" && $2 == t && $3 == "stop"' "$work/off.dump" | wc -l)
 [ "$stops" -ge 1 ] || { echo "FAIL: nothing stopped when the switch went off"; fail=1; }
+
+# --- the sound switch with a dialog open -----------------------------------------------------
+# The settings dialog over the menu and the editor's file chooser: F2 is
+# the game's there too, and the dialog neither takes it nor closes.
+cat > "$work/dialogs.txt" <<SCRIPT
+wait-for 9000 mode MODE_MAIN_MENU
+key DOWN DOWN DOWN DOWN
+wait 100
+key ENTER
+wait 100
+key UP UP UP
+wait 100
+key ENTER
+expect dialog settings
+key F2
+expect sound_on 0
+expect dialog settings
+dialog key F2
+expect sound_on 1
+dialog press cancel
+wait 100
+editor open
+key O
+expect dialog file-open
+key F2
+expect sound_on 0
+expect dialog file-open
+dialog file-cancel
+wait 100
+expect mode MODE_EDITOR
+expect sound_on 0
+SCRIPT
+run dialogs
 
 [ "$fail" -eq 0 ] && echo "PASS"
 exit "$fail"

@@ -9,6 +9,8 @@
 #include "../../gfx/display.h"
 #include "../../platform/common/dlg_core.h"
 #include "../../platform/headless/hl.h"
+#include "../../platform/plat_dlg.h"
+#include "../../platform/plat_keys.h"
 #include "../../text/catalogue.h"
 #include "script.h"
 #ifdef SANDMERE_DIALOG_PICTURES
@@ -109,7 +111,7 @@ bool cmd_dialog(const ScriptArgs &a)
     }
     if (what == "key" && a.size() >= 3) {
         for (size_t i = 2; i < a.size(); ++i)
-            if (!key_action(a[i], &act) || !apply(act))
+            if (!script_dialog_key(a[i]))
                 return false;
         return true;
     }
@@ -222,6 +224,10 @@ SCRIPT_REGISTER(register_dialog)
 
 bool script_dialog_key(const std::string &name)
 {
+    // The game's own key that works in dialogs too (the sound switch) is
+    // the game's, as in the window.
+    if (dlg_shortcut(vk_from_name(name.c_str()), false))
+        return true;
     HlDlgAction a;
     return key_action(name, &a) && apply(a);
 }
