@@ -47,6 +47,13 @@ with open(sys.argv[1], "rb") as f:
     print(sum(1 for b in f.read() if b))
 PY
 }
+# How many bytes of the output in the next $1 seconds are not silence.
+loud_for() {
+    local mark
+    mark=$(audio_mark)
+    sleep "$1"
+    audio_loud "$mark"
+}
 # A screenshot of the window as NAME.raw (width, height, then the pixels).
 shot() {
     window_shot "$win" || fail "xwd could not take a screenshot"
@@ -70,17 +77,13 @@ PY
 }
 
 # --- the sound switch on the menu ------------------------------------------------------
-mark=$(audio_mark)
-sleep 0.5
-loud=$(audio_loud "$mark")
+loud=$(loud_for 0.5)
 [ "$loud" -gt 1000 ] || fail "the menu is silent before the switch ($loud loud bytes)"
 shot menu
 xdotool key --clearmodifiers F2 || fail "xdotool could not press F2"
 sleep 0.3
 shot caption
-mark=$(audio_mark)
-sleep 1.5
-loud=$(audio_loud "$mark")
+loud=$(loud_for 1.5)
 [ "$loud" -eq 0 ] || fail "sound was heard after F2 switched it off ($loud loud bytes)"
 echo "ok: F2 silences the menu"
 # The caption's bar in the top frame row, centred; the menu picture itself stays.
@@ -94,9 +97,7 @@ band=$(differ menu later 41 80 300 500)
 echo "ok: the caption shows for a moment"
 xdotool key --clearmodifiers F2
 sleep 0.3
-mark=$(audio_mark)
-sleep 0.7
-loud=$(audio_loud "$mark")
+loud=$(loud_for 0.7)
 [ "$loud" -gt 1000 ] || fail "the menu music did not come back on F2 ($loud loud bytes)"
 echo "ok: F2 again brings the music back"
 
@@ -144,23 +145,17 @@ for k in Down Down Down Down Return Up Up Up Return; do
 done
 sleep 1
 shot dialog
-mark=$(audio_mark)
-sleep 0.5
-loud=$(audio_loud "$mark")
+loud=$(loud_for 0.5)
 [ "$loud" -gt 1000 ] || fail "the menu music is not heard with the settings dialog open ($loud loud bytes)"
 xdotool key --clearmodifiers F2
 sleep 0.3
-mark=$(audio_mark)
-sleep 1
-loud=$(audio_loud "$mark")
+loud=$(loud_for 1)
 [ "$loud" -eq 0 ] || fail "F2 with the settings dialog open left sound on ($loud loud bytes)"
 shot dialog_off
 [ "$(differ dialog dialog_off 150 450 200 600)" -eq 0 ] || fail "F2 changed the settings dialog"
 xdotool key --clearmodifiers F2
 sleep 0.3
-mark=$(audio_mark)
-sleep 0.7
-loud=$(audio_loud "$mark")
+loud=$(loud_for 0.7)
 [ "$loud" -gt 1000 ] || fail "F2 again with the dialog open did not bring the music back ($loud loud bytes)"
 echo "ok: F2 works with the settings dialog open"
 xdotool key --clearmodifiers Escape
